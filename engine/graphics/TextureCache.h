@@ -1,0 +1,45 @@
+#pragma once
+// Textures by file name, loaded once.
+//
+// Two ways in, for two kinds of caller:
+// - addImage is for the game's own assets: a missing or broken file logs one line and yields a
+//   visible placeholder texture (cached, so the line is not repeated), never a crash.
+// - tryAddImage is for pictures that may legitimately be absent (a friend's photo): it gives
+//   none instead of a placeholder and caches nothing on failure, so a file that appears later
+//   is picked up. Sprite::create uses it, which is why a sprite from a missing file is none.
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Ref.h"
+#include "engine/graphics/Texture.h"
+
+namespace eng {
+
+class TextureCache {
+ public:
+  static TextureCache* shared();
+
+  // The cached texture for the file (looked up through the file utilities), loading it when
+  // needed; a placeholder when the file is missing or not a PNG.
+  Texture* addImage(const std::string& file);
+  // Like addImage, but none (and nothing cached) when the file is missing or not a PNG.
+  Texture* tryAddImage(const std::string& file);
+  // The cached texture or none, without loading.
+  Texture* textureForKey(const std::string& file) const;
+  // Loads without caching; none when the file is missing or not a picture (no placeholder).
+  // Logs one line on failure.
+  static Ref<Texture> loadUncached(const std::string& fullPath);
+  void removeTextureForKey(const std::string& file);
+  void removeAllTextures();
+  // Decodes every cached texture again from its file (after the surface was recreated). The
+  // texture objects stay the same, so sprites keep working; a file that no longer decodes
+  // keeps the pixels it had.
+  void reloadAllTextures();
+  std::size_t count() const { return textures_.size(); }
+
+ private:
+  // Keyed by the resolved full path, so two names of one file share a texture.
+  std::unordered_map<std::string, Ref<Texture>> textures_;
+};
+
+}  // namespace eng

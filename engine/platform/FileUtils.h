@@ -1,0 +1,49 @@
+#pragma once
+// Asset search paths and the app's writable directory.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+ public:
+  static FileUtils* shared();
+
+  // Directories searched, in order, for asset file names.
+  void setSearchPaths(std::vector<std::string> paths);
+  void addSearchPath(const std::string& path);
+  const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+  // The first existing search-path match, or the name unchanged when nothing matches
+  // (an absolute path is returned as it is).
+  std::string fullPathForFilename(const std::string& name) const;
+  bool fileExists(const std::string& path) const;
+
+  // The writable directory, always ending with "/". Default: $TUMBLEROO_DATA_DIR, else
+  // $XDG_DATA_HOME/tumbleroo, else ~/.local/share/tumbleroo; created on first use.
+  std::string getWritablePath() const;
+  // An empty path goes back to the default above.
+  void setWritablePath(const std::string& path);
+
+  // Whether a missing asset also raises the platform's pop-up notice (here: a warning line).
+  void setPopupNotify(bool notify) { popupNotify_ = notify; }
+  bool isPopupNotify() const { return popupNotify_; }
+
+  // Reads a whole file; false when it cannot be read.
+  static bool readFile(const std::string& path, std::string& out);
+  // Writes through a temporary file in the same directory that is flushed and renamed over the
+  // target, so a failed write leaves the old file as it was.
+  static bool writeFileAtomically(const std::string& path, const std::string& data);
+  // Makes the next writeFileAtomically fail after writing this many bytes (or all, if fewer) of
+  // the temporary file, as a full disk would; one-shot. Tests only.
+  static void setWriteFailureForTesting(std::size_t failAfterBytes);
+  static void clearWriteFailureForTesting();
+
+ private:
+  std::vector<std::string> searchPaths_;
+  mutable std::string writable_;
+  mutable bool writableCreated_ = false;
+  bool popupNotify_ = true;
+};
+
+}  // namespace eng
