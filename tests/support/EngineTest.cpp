@@ -39,9 +39,7 @@ void EngineTest::TearDown() {
   eng::SettingsStore::shared()->purge();
 }
 
-void EngineTest::step(int frames) {
-  for (int i = 0; i < frames; ++i) eng::Director::shared()->drawScene();
-}
+void EngineTest::step(int frames) { host.step(frames); }
 
 void EngineTest::runScene(eng::Scene* scene) {
   eng::Director::shared()->runWithScene(scene);

@@ -1,10 +1,11 @@
 #pragma once
 // The fixture for tests that drive the engine: a reset director on a 480 × 320 view, a fresh
 // writable directory and settings store, a recording sound engine, the asset folder (when
-// TUMBLEROO_ASSET_DIR is set) on the search paths.
+// TUMBLEROO_ASSET_DIR is set) on the search paths, and a headless host for frames and touches.
 #include <gtest/gtest.h>
 
 #include "engine/platform/SoundEngine.h"
+#include "hosts/headless/HeadlessHost.h"
 #include "tests/support/TempDir.h"
 
 namespace eng {
@@ -18,7 +19,8 @@ class EngineTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Runs this many frames of the director (1/60 s each).
+  // Runs this many frames of the director (1/60 s each) through the host, so touches queued on
+  // `host` arrive at the start of the next frame.
   void step(int frames);
   // Runs the scene and one frame, so it is the running scene when this returns.
   void runScene(eng::Scene* scene);
@@ -27,6 +29,7 @@ class EngineTest : public ::testing::Test {
   const std::string& dataDir() const { return dataDir_.path(); }
 
   eng::RecordingSoundEngine* sound = nullptr;  // owned by eng::SoundEngine
+  eng::HeadlessHost host;
 
  private:
   TempDir dataDir_;
