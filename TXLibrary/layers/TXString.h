@@ -7,7 +7,7 @@
 class TXString : public eng::Object {
  public:
   TXString() = default;
-  explicit TXString(const char* text) : text(text ? text : "") {}
+  explicit TXString(const char* value) : text(value ? value : "") {}
   explicit TXString(std::string value) : text(std::move(value)) {}
   ~TXString() override;
 
