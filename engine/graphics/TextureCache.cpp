@@ -1,0 +1,95 @@
+#include "engine/graphics/TextureCache.h"
+
+#include "engine/graphics/PngDecoder.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+
+namespace eng {
+
+namespace {
+
+std::string resolve(const std::string& file) { return FileUtils::shared()->fullPathForFilename(file); }
+
+bool decodeFile(const std::string& fullPath, DecodedImage& image, std::string& error) {
+  std::string bytes;
+  if (!FileUtils::readFile(fullPath, bytes)) {
+    error = "file not found or unreadable";
+    return false;
+  }
+  return decodePng(bytes, image, error);
+}
+
+void logFailure(const std::string& fullPath, const std::string& error, const char* consequence) {
+  logMessage(LogPriority::Warn, kEngineLogTag,
+             "texture: cannot load '" + fullPath + "': " + error + consequence);
+}
+
+}  // namespace
+
+TextureCache* TextureCache::shared() {
+  static TextureCache cache;
+  return &cache;
+}
+
+Ref<Texture> TextureCache::loadUncached(const std::string& fullPath) {
+  DecodedImage image;
+  std::string error;
+  if (!decodeFile(fullPath, image, error)) {
+    logFailure(fullPath, error, "");
+    return {};
+  }
+  return Ref<Texture>::adopt(new Texture(image.width, image.height, std::move(image.rgba), fullPath));
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+  const std::string fullPath = resolve(file);
+  if (auto it = textures_.find(fullPath); it != textures_.end()) return it->second.get();
+  DecodedImage image;
+  std::string error;
+  Ref<Texture> texture;
+  if (decodeFile(fullPath, image, error)) {
+    texture = Ref<Texture>::adopt(new Texture(image.width, image.height, std::move(image.rgba), fullPath));
+  } else {
+    logFailure(fullPath, error, "; showing a placeholder");
+    texture = Texture::createPlaceholder(fullPath);
+  }
+  Texture* result = texture.get();
+  textures_.emplace(fullPath, std::move(texture));
+  return result;
+}
+
+Texture* TextureCache::tryAddImage(const std::string& file) {
+  const std::string fullPath = resolve(file);
+  if (auto it = textures_.find(fullPath); it != textures_.end()) {
+    return it->second->isPlaceholder() ? nullptr : it->second.get();
+  }
+  Ref<Texture> texture = loadUncached(fullPath);
+  if (!texture) return nullptr;
+  Texture* result = texture.get();
+  textures_.emplace(fullPath, std::move(texture));
+  return result;
+}
+
+Texture* TextureCache::textureForKey(const std::string& file) const {
+  auto it = textures_.find(resolve(file));
+  return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& file) { textures_.erase(resolve(file)); }
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::reloadAllTextures() {
+  for (auto& [fullPath, texture] : textures_) {
+    DecodedImage image;
+    std::string error;
+    if (!decodeFile(fullPath, image, error)) {
+      logFailure(fullPath, error, texture->isPlaceholder() ? "; keeping the placeholder" : "; keeping the old pixels");
+      continue;
+    }
+    texture->replacePixels(image.width, image.height, std::move(image.rgba));
+    texture->setPlaceholder(false);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// Lays out and rasterises lines of text with a FreeType face.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/graphics/TextAlignment.h"
+
+struct FT_FaceRec_;
+
+namespace eng {
+
+struct TextImage {
+  Size contentSize;  // points
+  // White RGBA whose alpha is the glyph coverage, rows top to bottom; covers the top-left of
+  // the content, cut at kMaxPictureSide pixels a side.
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// Without dimensions (0 × 0) the content is as wide as the widest line by glyph advances and one
+// line height per line ('\n' breaks lines). A width wraps the lines at spaces (or inside a word
+// longer than the width); a height fixes the height. Lines stack from the top and are aligned
+// within the width.
+void renderText(FT_FaceRec_* face, std::u32string_view text, Size dimensions, TextAlignment alignment,
+                TextImage& out);
+
+}  // namespace eng
