@@ -1,0 +1,18 @@
+#pragma once
+// Every action of the engine, for code that builds animations.
+#include "engine/actions/BezierActions.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseActions.h"
+#include "engine/actions/FadeActions.h"
+#include "engine/actions/GridActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/ReverseTime.h"
+#include "engine/actions/RotateActions.h"
+#include "engine/actions/ScaleActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/Speed.h"
+#include "engine/actions/TintActions.h"

@@ -1,0 +1,24 @@
+#pragma once
+// An interval action built of other actions. It steps its parts by time, so the time a part
+// leaves over flows into the next part within the same step and long chains never drift.
+#include "engine/actions/Action.h"
+
+namespace eng {
+
+class CompositeAction : public IntervalAction {
+ public:
+  double advance(double dt) override;
+  // Seeks to t × duration by stepping the parts; an earlier time than reached is ignored, so
+  // only forward-moving wrappers (easings) should drive a composite through update.
+  void update(float t) override;
+
+ protected:
+  using IntervalAction::IntervalAction;
+  // Steps the parts by dt seconds; the same return convention as advance.
+  virtual double step(double dt) = 0;
+  // True when a part's step stopped this action (its node went, or a call-back stopped it):
+  // the caller must then touch neither the parts nor the node again.
+  bool wasStopped() const { return target_ == nullptr; }
+};
+
+}  // namespace eng
