@@ -1,5 +1,6 @@
 #pragma once
 // Every action of the engine, for code that builds animations.
+#include "engine/actions/Animate.h"
 #include "engine/actions/BezierActions.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
