@@ -93,6 +93,7 @@ void Director::applyNextScene() {
     }
     running_ = top;
     if (running_) running_->onEnter();
+    if (running_ && sceneListener_) sceneListener_(running_.get());
   }
   // Scenes dropped from under the top (a paused game under the pause scene) go now.
   std::vector<Ref<Scene>> dropped;
@@ -130,6 +131,8 @@ void Director::reset() {
   AutoreleasePool::drain();
   scheduler_->reset();
   touches_->removeAllDelegates();
+  sceneListener_ = nullptr;
+  view_ = nullptr;
   drawList_.clear();
   paused_ = false;
   displayStats_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 // Owns the scene stack, the scheduler, the touch dispatcher and the frame step.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,9 @@ class Director {
   // The top scene is discarded; the one beneath enters the stage again.
   void popScene();
   Scene* getRunningScene() const { return running_.get(); }
+  // Told, at the start of a frame, of every new running scene once it has entered the stage
+  // (tools that trace a session; none by default).
+  void setRunningSceneListener(std::function<void(Scene*)> listener) { sceneListener_ = std::move(listener); }
   std::size_t getSceneCount() const { return stack_.size(); }
 
   // A paused director draws but does not advance timers, actions or frame callbacks.
@@ -94,6 +98,7 @@ class Director {
   std::vector<Ref<Scene>> stack_;
   Ref<Scene> running_;
   std::vector<Ref<Scene>> discarded_;
+  std::function<void(Scene*)> sceneListener_;
   bool paused_ = false;
   bool displayStats_ = true;
   double interval_ = 1.0 / 60;

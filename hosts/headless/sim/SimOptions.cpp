@@ -1,0 +1,72 @@
+#include "hosts/headless/sim/SimOptions.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+bool toLong(const std::string& text, long& out) {
+  char* end = nullptr;
+  out = std::strtol(text.c_str(), &end, 10);
+  return !text.empty() && end && *end == '\0';
+}
+bool toFloat(const std::string& text, float& out) {
+  char* end = nullptr;
+  out = std::strtof(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0';
+}
+}  // namespace
+
+std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error) {
+  SimOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = "missing value for " + arg;
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    long n = 0;
+    float f = 0;
+    if (arg == "--bot-stamps") {
+      o.botStamps = true;
+    } else if (arg == "--trace-frames") {
+      o.traceFrames = true;
+    } else if (!value(v)) {
+      return std::nullopt;
+    } else if (arg == "--seed" && toLong(v, n)) {
+      o.seed = n;
+    } else if (arg == "--start" && (v == "game" || v == "intro")) {
+      o.startIntro = v == "intro";
+    } else if (arg == "--frames" && toLong(v, n) && n >= 0) {
+      o.frameCap = n;
+    } else if (arg == "--tap") {
+      std::stringstream list(v);
+      std::string item;
+      while (std::getline(list, item, ',')) {
+        if (!toLong(item, n) || n < 0) {
+          error = "bad frame in --tap: " + item;
+          return std::nullopt;
+        }
+        o.tapFrames.push_back(n);
+      }
+    } else if (arg == "--bot-offset" && toFloat(v, f)) {
+      o.botOffset = f;
+    } else if (arg == "--bot-random" && toLong(v, n) && n >= 0) {
+      o.botRandom = static_cast<unsigned>(n);
+    } else if (arg == "--games" && toLong(v, n) && n >= 1) {
+      o.games = static_cast<int>(n);
+    } else if (arg == "--trace") {
+      o.traceFile = v;
+    } else if (arg == "--data") {
+      o.dataDir = v;
+    } else {
+      error = "bad option or value: " + arg + " " + v;
+      return std::nullopt;
+    }
+  }
+  return o;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Command-line options of tumbleroo-sim.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SimOptions {
+  std::optional<long> seed;          // srand48 before start; none: the generator's default sequence
+  bool startIntro = false;           // --start intro: through the main menu's start button
+  std::optional<long> frameCap;      // total frames; none: until the last game is over
+  std::vector<long> tapFrames;       // taps at (400, 160), frames counted from the game scene's entry
+  std::optional<float> botOffset;    // tap when the current target is at most this far ahead
+  std::optional<unsigned> botRandom; // per-target offsets from the bot's own generator
+  bool botStamps = false;            // also collect stamp items
+  int games = 1;
+  std::string traceFile;             // "-" for standard output; empty: no trace
+  bool traceFrames = false;
+  std::string dataDir;               // writable directory; empty: a fresh temporary one
+};
+
+// Parses argv; on a bad option writes a message to `error` and returns none.
+std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error);

@@ -1,0 +1,114 @@
+#include "hosts/headless/sim/SimRunner.h"
+
+#include <cstdlib>
+
+#include "app/NativeInit.h"
+#include "engine/graphics/SpriteBatchNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "game/MakeNodeLayer.h"
+#include "game/StartScene.h"
+#include "TXLibrary/menu/TXMainScene.h"
+
+using namespace eng;
+
+namespace {
+constexpr int kSurfaceWidth = 480;
+constexpr int kSurfaceHeight = 320;
+// Where a player taps the menu bar's start button and the result panel's retry button, and how
+// many frames into the scene.
+constexpr Point kStartButton{97, 75};
+constexpr Point kRetryButton{346, 92};
+constexpr long kMenuTapFrame = 60;
+constexpr long kRetryTapFrame = 30;
+
+StartScene* gameOf(Scene* scene) {
+  if (!scene) return nullptr;
+  for (const auto& child : scene->getChildren()) {
+    if (auto* game = dynamic_cast<StartScene*>(child.get())) return game;
+  }
+  return nullptr;
+}
+
+TXMainScene* mainOf(Scene* scene) {
+  if (!scene) return nullptr;
+  for (const auto& child : scene->getChildren()) {
+    if (auto* main = dynamic_cast<TXMainScene*>(child.get())) return main;
+  }
+  return nullptr;
+}
+}  // namespace
+
+SimRunner::SimRunner(const SimOptions& options, std::FILE* trace)
+    : options_(options), trace_(trace), bot_(options) {}
+
+void SimRunner::onSceneEntered(Scene* scene) {
+  sceneFrame_ = 0;
+  trace_.setFrame(0);
+  sceneMode_ = -1;
+  if (gameOf(scene)) {
+    sceneName_ = "game";
+    bot_.newGame();
+  } else if (TXMainScene* main = mainOf(scene)) {
+    sceneName_ = "main";
+    sceneMode_ = main->getMode();
+  } else {
+    sceneName_ = "pause";
+  }
+  trace_.onScene(sceneName_, sceneMode_);
+}
+
+void SimRunner::planFrame() {
+  Scene* running = Director::shared()->getRunningScene();
+  if (StartScene* game = gameOf(running)) {
+    bot_.plan(game, sceneFrame_, host_);
+  } else if (sceneName_ == "main") {
+    if (sceneMode_ == TXMainScene::kModeIntro && options_.startIntro && sceneFrame_ == kMenuTapFrame) {
+      host_.tap(kStartButton);
+    }
+    if (sceneMode_ == TXMainScene::kModeResult && sceneFrame_ == kRetryTapFrame &&
+        static_cast<int>(scores_.size()) < options_.games) {
+      host_.tap(kRetryButton);
+    }
+  }
+}
+
+void SimRunner::traceFrame() {
+  if (!options_.traceFrames) return;
+  StartScene* game = gameOf(Director::shared()->getRunningScene());
+  if (!game) return;
+  std::vector<float> targets;
+  for (const auto& target : game->getTargetLane()->getNodeBatch()->getChildren()) {
+    targets.push_back(target->getPositionX());
+  }
+  trace_.onFrame(game->getGameSpeed(), game->getZoom(), game->getPlayLayer()->getScale(), targets,
+                 game->getIsHitStop());
+}
+
+int SimRunner::run() {
+  Director* director = Director::shared();
+  director->setRunningSceneListener([this](Scene* scene) { onSceneEntered(scene); });
+  StartScene::setObserver(&trace_);
+  tumblerooNativeInit(kSurfaceWidth, kSurfaceHeight);
+  if (!options_.startIntro) director->replaceScene(StartScene::scene());
+
+  while (!options_.frameCap || totalFrames_ < *options_.frameCap) {
+    planFrame();
+    trace_.setFrame(sceneFrame_);
+    const bool wasGame = gameOf(director->getRunningScene()) != nullptr;
+    StartScene* game = gameOf(director->getRunningScene());
+    const bool overBefore = game && game->getIsGameOver();
+    host_.step(1);
+    ++totalFrames_;
+    if (game && !overBefore && game->getIsGameOver()) {
+      scores_.push_back(game->getTotalScore());
+    }
+    if (wasGame && game == gameOf(director->getRunningScene())) traceFrame();
+    ++sceneFrame_;
+    trace_.setFrame(sceneFrame_);
+    if (static_cast<int>(scores_.size()) >= options_.games) break;
+  }
+  StartScene::setObserver(nullptr);
+  director->setRunningSceneListener(nullptr);
+  return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Runs the library as the app would, at 60 frames per second of simulated time, and traces it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/HeadlessHost.h"
+#include "hosts/headless/sim/Bot.h"
+#include "hosts/headless/sim/SimOptions.h"
+#include "hosts/headless/sim/TraceWriter.h"
+
+namespace eng {
+class Scene;
+}
+
+class SimRunner {
+ public:
+  SimRunner(const SimOptions& options, std::FILE* trace);
+  // Plays until the last game is over or the frame cap; returns the exit status.
+  int run();
+  const std::vector<int>& scores() const { return scores_; }
+  long framesRun() const { return totalFrames_; }
+
+ private:
+  void onSceneEntered(eng::Scene* scene);
+  void planFrame();
+  void traceFrame();
+
+  SimOptions options_;
+  TraceWriter trace_;
+  Bot bot_;
+  eng::HeadlessHost host_;
+  long sceneFrame_ = 0;
+  long totalFrames_ = 0;
+  std::string sceneName_;
+  int sceneMode_ = -1;
+  std::vector<int> scores_;
+};

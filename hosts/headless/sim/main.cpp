@@ -1,0 +1,68 @@
+// tumbleroo-sim: runs the game library headless at 60 frames per second of simulated time and
+// writes a JSON Lines trace. Our replay and balancing tool; its output format is kept stable.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "hosts/headless/sim/SimRunner.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = parseSimOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
+    return 2;
+  }
+
+  std::string dataDir = options->dataDir;
+  bool removeData = false;
+  if (dataDir.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tumbleroo-sim.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::perror("tumbleroo-sim: mkdtemp");
+      return 1;
+    }
+    dataDir = pattern;
+    removeData = true;
+  }
+  eng::FileUtils::shared()->setWritablePath(dataDir);
+  if (const char* assets = std::getenv("TUMBLEROO_ASSET_DIR")) {
+    eng::FileUtils::shared()->addSearchPath(assets);
+  } else {
+    eng::FileUtils::shared()->addSearchPath(TUMBLEROO_DEFAULT_ASSET_DIR);
+  }
+  // The library's diagnostics would mix with the trace and the summary: keep them only on request.
+  if (!std::getenv("TUMBLEROO_SIM_LOG")) eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});
+
+  std::FILE* trace = nullptr;
+  if (options->traceFile == "-") {
+    trace = stdout;
+  } else if (!options->traceFile.empty()) {
+    trace = std::fopen(options->traceFile.c_str(), "w");
+    if (!trace) {
+      std::perror(("tumbleroo-sim: " + options->traceFile).c_str());
+      return 1;
+    }
+  }
+  if (options->seed) srand48(*options->seed);
+
+  SimRunner runner(*options, trace);
+  const int status = runner.run();
+  if (trace && trace != stdout) std::fclose(trace);
+  if (trace == stdout) std::fflush(stdout);
+
+  std::string scores;
+  for (const int s : runner.scores()) scores += (scores.empty() ? "" : ",") + std::to_string(s);
+  std::fprintf(stderr, "tumbleroo-sim: games %zu frames %ld scores %s\n", runner.scores().size(), runner.framesRun(),
+               scores.empty() ? "-" : scores.c_str());
+  if (removeData) {
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+  }
+  return status;
+}
