@@ -1,0 +1,124 @@
+#include "engine/ui/TextField.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "engine/ui/Keyboard.h"
+#include "engine/ui/Utf8Text.h"
+
+namespace eng {
+namespace {
+
+bool acceptText(const std::string& text) {
+  if (isWellFormedUtf8(text)) return true;
+  logMessage(LogPriority::Warn, kEngineLogTag, "text field: refused text that is not well-formed UTF-8");
+  return false;
+}
+
+}  // namespace
+
+TextField* TextField::create(const std::string& placeholder, Size dimensions, TextAlignment alignment,
+                             const std::string& fontName, float fontSize) {
+  auto* field = new TextField();
+  return finishCreate(field, field->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize));
+}
+
+TextField* TextField::create(const std::string& placeholder, const std::string& fontName, float fontSize) {
+  return create(placeholder, Size(), TextAlignment::Left, fontName, fontSize);
+}
+
+TextField::TextField() : label_(Ref<LabelTTF>::adopt(new LabelTTF())) {
+  setAnchorPoint({0.5f, 0.5f});
+  label_->setAnchorPoint({0, 0});
+}
+
+bool TextField::initWithPlaceHolder(const std::string& placeholder, Size dimensions, TextAlignment alignment,
+                                    const std::string& fontName, float fontSize) {
+  if (!init()) return false;
+  placeholder_ = acceptText(placeholder) ? placeholder : std::string();
+  dimensions_ = Size(std::max(dimensions.width, 0.0f), std::max(dimensions.height, 0.0f));
+  if (!label_->initWithString(placeholder_, fontName, fontSize, dimensions_, alignment)) return false;
+  refreshShownText();
+  return true;
+}
+
+// ---- keyboard -----------------------------------------------------------------------------
+
+bool TextField::attachWithIME() { return Keyboard::shared().attach(this); }
+
+bool TextField::detachWithIME() { return Keyboard::shared().detach(this); }
+
+bool TextField::isAttachedWithIME() const { return Keyboard::shared().getAttachedClient() == this; }
+
+bool TextField::canAttachWithKeyboard() { return !listener_ || listener_->textFieldWillAttach(this); }
+
+bool TextField::canDetachWithKeyboard() { return !listener_ || listener_->textFieldWillDetach(this); }
+
+// ---- editing ------------------------------------------------------------------------------
+
+void TextField::insertText(const std::string& text) {
+  if (!acceptText(text)) return;
+  const std::size_t lineFeed = text.find('\n');
+  appendIfAllowed(text.substr(0, lineFeed));
+  if (lineFeed == std::string::npos) return;
+  // A refused text does not hold back the Enter key that came with it.
+  if (!listener_ || listener_->textFieldWillInsert(this, "\n")) detachWithIME();
+}
+
+void TextField::appendIfAllowed(const std::string& text) {
+  if (text.empty()) return;
+  if (listener_ && !listener_->textFieldWillInsert(this, text)) return;
+  text_ += text;
+  refreshShownText();
+}
+
+void TextField::deleteBackward() {
+  if (text_.empty()) return;
+  const std::size_t start = utf8LastCharacterStart(text_);
+  if (listener_ && !listener_->textFieldWillDelete(this, text_.substr(start))) return;
+  text_.erase(start);
+  refreshShownText();
+}
+
+void TextField::setString(const std::string& text) {
+  if (!acceptText(text)) return;
+  text_ = text;
+  refreshShownText();
+}
+
+std::size_t TextField::getCharCount() const { return utf8CharacterCount(text_); }
+
+// ---- appearance ---------------------------------------------------------------------------
+
+void TextField::setPlaceHolder(const std::string& placeholder) {
+  if (!acceptText(placeholder)) return;
+  placeholder_ = placeholder;
+  refreshShownText();
+}
+
+void TextField::setPlaceHolderColor(Color3B color) {
+  placeholderColor_ = color;
+  refreshShownText();
+}
+
+void TextField::setColor(Color3B color) {
+  Node::setColor(color);
+  refreshShownText();
+}
+
+void TextField::refreshShownText() {
+  const bool empty = text_.empty();
+  label_->setString(empty ? placeholder_ : text_);
+  label_->setColor(empty ? placeholderColor_ : color_);
+  const Size shown = label_->getContentSize();
+  // Given dimensions hold even when the font cannot be used, so the touch area stays.
+  setContentSize({dimensions_.width > 0 ? dimensions_.width : shown.width,
+                  dimensions_.height > 0 ? dimensions_.height : shown.height});
+}
+
+void TextField::draw(const RenderState& self) {
+  if (listener_ && listener_->textFieldWillDraw(this)) return;
+  label_->visit(self);
+}
+
+}  // namespace eng

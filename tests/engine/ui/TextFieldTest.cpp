@@ -1,0 +1,202 @@
+// Typing into a text field: multi-byte characters, Enter, ill-formed input, the listener's hooks,
+// what the field shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/ui/Keyboard.h"
+#include "engine/ui/TextField.h"
+#include "tests/engine/ui/KeyboardTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace tumbleroo::test {
+namespace {
+
+using eng::TextField;
+
+// Records every hook and refuses what it is told to refuse; inserts beyond `limit` characters
+// are refused except the Enter key, as a length-limited entry would.
+class ScriptedListener : public eng::TextFieldListener {
+ public:
+  bool textFieldWillAttach(TextField*) override {
+    calls.push_back("attach");
+    return allowAttach;
+  }
+  bool textFieldWillDetach(TextField*) override {
+    calls.push_back("detach");
+    return allowDetach;
+  }
+  bool textFieldWillInsert(TextField* field, const std::string& text) override {
+    calls.push_back("insert " + text);
+    if (text[0] == '\n') return true;
+    return field->getCharCount() < limit;
+  }
+  bool textFieldWillDelete(TextField*, const std::string& deleted) override {
+    calls.push_back("delete " + deleted);
+    return allowDelete;
+  }
+  bool textFieldWillDraw(TextField*) override { return drawsItself; }
+
+  std::vector<std::string> calls;
+  bool allowAttach = true, allowDetach = true, allowDelete = true, drawsItself = false;
+  std::size_t limit = 1000;
+};
+
+class TextFieldTest : public KeyboardTest {
+ protected:
+  TextField* makeField() {
+    field = TextField::create("Type here", {250, 70}, eng::TextAlignment::Left, "Arial", 14);
+    return field.get();
+  }
+  eng::Ref<TextField> field;
+};
+
+TEST_F(TextFieldTest, TypedMultiByteCharactersAreDeletedOneCharacterAtATime) {
+  makeField();
+  ASSERT_TRUE(field->attachWithIME());
+  // One, two, three and four bytes per character.
+  for (const char* typed : {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}) keyboard().insertText(typed);
+  EXPECT_EQ(field->getString(), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+  EXPECT_EQ(field->getCharCount(), 4u);
+
+  const std::vector<std::string> afterEachDelete = {"a\xC3\xA9\xE2\x82\xAC", "a\xC3\xA9", "a", "", ""};
+  for (const std::string& expected : afterEachDelete) {
+    keyboard().deleteBackward();
+    EXPECT_EQ(field->getString(), expected);
+  }
+}
+
+TEST_F(TextFieldTest, EnterClosesTheKeyboardAndKeepsTheText) {
+  makeField();
+  field->attachWithIME();
+  keyboard().insertText("hi");
+  keyboard().pressEnter();
+  EXPECT_FALSE(field->isAttachedWithIME());
+  EXPECT_EQ(field->getString(), "hi");
+  EXPECT_EQ(openRequests, (std::vector<bool>{true, false}));
+
+  keyboard().insertText("lost");  // nobody is attached any more
+  EXPECT_EQ(field->getString(), "hi");
+}
+
+TEST_F(TextFieldTest, TextUpToALineFeedIsKeptAndTheRestDropped) {
+  makeField();
+  field->attachWithIME();
+  field->insertText("ab\ncd");
+  EXPECT_EQ(field->getString(), "ab");
+  EXPECT_FALSE(field->isAttachedWithIME());
+}
+
+TEST_F(TextFieldTest, IllFormedUtf8IsRefusedWithALogLine) {
+  makeField();
+  field->insertText("ok");
+  const std::vector<std::string> broken = {
+      "\xC3",              // truncated
+      "\x80",              // stray continuation byte
+      "\xC0\xAF",          // overlong
+      "\xE0\x80\xAF",      // overlong, three bytes
+      "\xED\xA0\x80",      // surrogate
+      "\xF4\x90\x80\x80",  // past U+10FFFF
+      "x\xFFy",            // never valid
+  };
+  for (const std::string& text : broken) {
+    LogCapture log;
+    field->insertText(text);
+    EXPECT_EQ(field->getString(), "ok");
+    EXPECT_EQ(log.lines().size(), 1u) << log.dump();
+  }
+}
+
+TEST_F(TextFieldTest, TypingReachesOnlyTheAttachedField) {
+  eng::Ref<TextField> other(TextField::create("", "Arial", 14));
+  makeField();
+  keyboard().insertText("dropped");
+  field->attachWithIME();
+  keyboard().insertText("one");
+  other->attachWithIME();
+  keyboard().insertText("two");
+  EXPECT_EQ(field->getString(), "one");
+  EXPECT_EQ(other->getString(), "two");
+}
+
+TEST_F(TextFieldTest, ListenerCanLimitTheTextButNotHoldBackEnter) {
+  ScriptedListener listener;
+  listener.limit = 3;
+  makeField()->setListener(&listener);
+  field->attachWithIME();
+  for (const char* typed : {"a", "b", "\xE2\x82\xAC", "d"}) keyboard().insertText(typed);
+  EXPECT_EQ(field->getString(), "ab\xE2\x82\xAC");
+
+  keyboard().insertText("e\n");
+  EXPECT_EQ(field->getString(), "ab\xE2\x82\xAC");
+  EXPECT_FALSE(field->isAttachedWithIME());
+  EXPECT_EQ(listener.calls, (std::vector<std::string>{"attach", "insert a", "insert b", "insert \xE2\x82\xAC",
+                                                      "insert d", "insert e", "insert \n", "detach"}));
+}
+
+TEST_F(TextFieldTest, ListenerRefusalsLeaveEverythingAsItWas) {
+  ScriptedListener listener;
+  makeField()->setListener(&listener);
+
+  listener.allowAttach = false;
+  EXPECT_FALSE(field->attachWithIME());
+  EXPECT_EQ(keyboard().getAttachedClient(), nullptr);
+  EXPECT_TRUE(openRequests.empty());
+
+  listener.allowAttach = true;
+  listener.allowDetach = false;
+  ASSERT_TRUE(field->attachWithIME());
+  keyboard().pressEnter();
+  EXPECT_TRUE(field->isAttachedWithIME());
+  eng::Ref<TextField> other(TextField::create("", "Arial", 14));
+  EXPECT_FALSE(other->attachWithIME());  // the attached field does not let go
+  EXPECT_TRUE(field->isAttachedWithIME());
+
+  keyboard().insertText("x\xC3\xA9");
+  listener.allowDelete = false;
+  keyboard().deleteBackward();
+  EXPECT_EQ(field->getString(), "x\xC3\xA9");
+  EXPECT_EQ(listener.calls.back(), "delete \xC3\xA9");
+}
+
+TEST_F(TextFieldTest, EmptyFieldShowsItsPlaceholderInGreyAndKeepsItsDimensions) {
+  makeField();
+  field->setColor({10, 20, 30});
+  EXPECT_EQ(field->getShownLabel()->getString(), "Type here");
+  EXPECT_EQ(field->getShownLabel()->getColor(), field->getPlaceHolderColor());
+  EXPECT_EQ(field->getString(), "");
+  EXPECT_EQ(field->getContentSize(), eng::Size(250, 70));
+  EXPECT_EQ(field->getAnchorPoint(), eng::Point(0.5f, 0.5f));
+
+  field->insertText("Hello");
+  EXPECT_EQ(field->getShownLabel()->getString(), "Hello");
+  EXPECT_EQ(field->getShownLabel()->getColor(), (eng::Color3B{10, 20, 30}));
+  EXPECT_EQ(field->getContentSize(), eng::Size(250, 70));
+
+  field->deleteBackward();
+  field->setString("");
+  EXPECT_EQ(field->getShownLabel()->getString(), "Type here");
+}
+
+TEST_F(TextFieldTest, ListenerThatDrawsTheFieldItselfKeepsTheFieldFromDrawing) {
+  ScriptedListener listener;
+  makeField()->setListener(&listener);
+  field->insertText("Hello");
+  eng::DrawList list;
+  eng::RenderState root;
+  root.list = &list;
+
+  field->visit(root);
+  const std::size_t drawnByField = list.quads().size();
+  ASSERT_GT(drawnByField, 0u) << "the default font should render";
+
+  list.clear();
+  listener.drawsItself = true;
+  field->visit(root);
+  EXPECT_TRUE(list.quads().empty());
+}
+
+}  // namespace
+}  // namespace tumbleroo::test
