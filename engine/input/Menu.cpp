@@ -8,7 +8,9 @@
 
 namespace eng {
 
-Menu* Menu::create() { return createWithItems({}); }
+Menu* Menu::create() {
+  return createWithItems({});
+}
 
 Menu* Menu::createWithItems(std::initializer_list<MenuItem*> items) {
   auto* menu = new Menu();
@@ -27,7 +29,8 @@ Menu* Menu::createWithArray(const Array* items) {
       if (auto* item = dynamic_cast<MenuItem*>(element.get())) {
         menu->addChild(item);
       } else {
-        logMessage(LogPriority::Warn, kEngineLogTag, "menu: skipped an array element that is not a menu item");
+        logMessage(LogPriority::Warn, kEngineLogTag,
+                   "menu: skipped an array element that is not a menu item");
       }
     }
   }
@@ -113,7 +116,8 @@ MenuItem* Menu::itemForTouch(const Touch* touch) const {
 }
 
 bool Menu::isOverTrackedItem(const Touch* touch) const {
-  return tracked_ && tracked_->getParent() == this && isShownOnScreen() && itemForTouch(touch) == tracked_.get();
+  return tracked_ && tracked_->getParent() == this && isShownOnScreen() &&
+         itemForTouch(touch) == tracked_.get();
 }
 
 bool Menu::touchBegan(Touch* touch) {

@@ -19,7 +19,7 @@ class Menu : public Layer {
   static Menu* create();
   template <class... Items>
   static Menu* create(Items*... items) {
-    return createWithItems({static_cast<MenuItem*>(items)...});
+    return createWithItems({items...});
   }
   static Menu* createWithItems(std::initializer_list<MenuItem*> items);
   // Elements that are not menu items are skipped.

@@ -21,7 +21,9 @@ MenuItem* MenuItem::create(Callback callback) {
   return finishCreate(item, item->initWithCallback(std::move(callback)));
 }
 
-MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
+MenuItem::MenuItem() {
+  setAnchorPoint({0.5f, 0.5f});
+}
 
 bool MenuItem::initWithTarget(Object* target, MenuHandler handler) {
   setTarget(target, handler);
@@ -57,10 +59,16 @@ void MenuItem::activate() {
   }
 }
 
-void MenuItem::selected() { selected_ = true; }
+void MenuItem::selected() {
+  selected_ = true;
+}
 
-void MenuItem::unselected() { selected_ = false; }
+void MenuItem::unselected() {
+  selected_ = false;
+}
 
-void MenuItem::setEnabled(bool enabled) { enabled_ = enabled; }
+void MenuItem::setEnabled(bool enabled) {
+  enabled_ = enabled;
+}
 
 }  // namespace eng

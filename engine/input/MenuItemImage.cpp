@@ -9,10 +9,14 @@ namespace eng {
 namespace {
 
 // The placeholder picture for a file that cannot be loaded, so the item always has a size.
-Node* pictureFor(const std::string& file) { return Sprite::createWithTexture(TextureCache::shared()->addImage(file)); }
+Node* pictureFor(const std::string& file) {
+  return Sprite::createWithTexture(TextureCache::shared()->addImage(file));
+}
 
 // None for an empty name.
-Node* optionalPictureFor(const std::string& file) { return file.empty() ? nullptr : pictureFor(file); }
+Node* optionalPictureFor(const std::string& file) {
+  return file.empty() ? nullptr : pictureFor(file);
+}
 
 }  // namespace
 
@@ -41,7 +45,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
 
 bool MenuItemImage::initWithFiles(const std::string& normalFile, const std::string& selectedFile,
                                   const std::string& disabledFile) {
-  return initWithNodes(pictureFor(normalFile), optionalPictureFor(selectedFile), optionalPictureFor(disabledFile));
+  return initWithNodes(pictureFor(normalFile), optionalPictureFor(selectedFile),
+                       optionalPictureFor(disabledFile));
 }
 
 }  // namespace eng

@@ -15,9 +15,11 @@ class MenuItemImage : public MenuItemSprite {
                                MenuHandler handler);
   static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
                                const std::string& disabledFile, Object* target, MenuHandler handler);
-  static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile, Callback callback);
+  static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
+                               Callback callback);
 
-  bool initWithFiles(const std::string& normalFile, const std::string& selectedFile, const std::string& disabledFile);
+  bool initWithFiles(const std::string& normalFile, const std::string& selectedFile,
+                     const std::string& disabledFile);
 };
 
 }  // namespace eng

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-MenuItemLabel* MenuItemLabel::create(Node* label) { return create(label, nullptr, nullptr); }
+MenuItemLabel* MenuItemLabel::create(Node* label) {
+  return create(label, nullptr, nullptr);
+}
 
 MenuItemLabel* MenuItemLabel::create(Node* label, Object* target, MenuHandler handler) {
   auto* item = new MenuItemLabel();

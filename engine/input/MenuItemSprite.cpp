@@ -62,9 +62,13 @@ void MenuItemSprite::setNormalImage(Node* image) {
   if (normal_) setContentSize(normal_->getContentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(selected_, image); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+  replaceImage(selected_, image);
+}
 
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(disabled_, image); }
+void MenuItemSprite::setDisabledImage(Node* image) {
+  replaceImage(disabled_, image);
+}
 
 void MenuItemSprite::selected() {
   MenuItem::selected();

@@ -12,7 +12,8 @@ class MenuItemSprite : public MenuItem {
   // without a normal node.
   static MenuItemSprite* create(Node* normal, Node* selected = nullptr, Node* disabled = nullptr);
   static MenuItemSprite* create(Node* normal, Node* selected, Object* target, MenuHandler handler);
-  static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Object* target, MenuHandler handler);
+  static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Object* target,
+                                MenuHandler handler);
   static MenuItemSprite* create(Node* normal, Node* selected, Callback callback);
 
   bool initWithNodes(Node* normal, Node* selected, Node* disabled);

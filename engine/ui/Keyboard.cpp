@@ -6,13 +6,19 @@ namespace eng {
 namespace {
 
 // Where a keyboard rests when hidden: the same rectangle just below the window's bottom edge.
-Rect belowWindow(const Rect& keyboard) { return {keyboard.origin.x, -keyboard.size.height, keyboard.size.width, keyboard.size.height}; }
+Rect belowWindow(const Rect& keyboard) {
+  return {keyboard.origin.x, -keyboard.size.height, keyboard.size.width, keyboard.size.height};
+}
 
 }  // namespace
 
-KeyboardDelegate::~KeyboardDelegate() { Keyboard::shared().removeDelegate(this); }
+KeyboardDelegate::~KeyboardDelegate() {
+  Keyboard::shared().removeDelegate(this);
+}
 
-KeyboardClient::~KeyboardClient() { Keyboard::shared().forget(this); }
+KeyboardClient::~KeyboardClient() {
+  Keyboard::shared().forget(this);
+}
 
 Keyboard& Keyboard::shared() {
   // Never destroyed: delegates and clients of static lifetime unregister through it at exit.
@@ -87,10 +93,18 @@ void Keyboard::notify(Phase phase, const KeyboardNotification& info) {
   for (KeyboardDelegate* delegate : delegates) {
     if (!isRegistered(delegate)) continue;
     switch (phase) {
-      case Phase::WillShow: delegate->keyboardWillShow(info); break;
-      case Phase::DidShow: delegate->keyboardDidShow(info); break;
-      case Phase::WillHide: delegate->keyboardWillHide(info); break;
-      case Phase::DidHide: delegate->keyboardDidHide(info); break;
+      case Phase::WillShow:
+        delegate->keyboardWillShow(info);
+        break;
+      case Phase::DidShow:
+        delegate->keyboardDidShow(info);
+        break;
+      case Phase::WillHide:
+        delegate->keyboardWillHide(info);
+        break;
+      case Phase::DidHide:
+        delegate->keyboardDidHide(info);
+        break;
     }
   }
 }

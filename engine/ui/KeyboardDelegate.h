@@ -6,9 +6,9 @@
 namespace eng {
 
 struct KeyboardNotification {
-  Rect begin;             // where the keyboard was, design points
-  Rect end;               // where it will be when its animation is over, design points
-  float duration = 0;     // seconds of the keyboard's animation
+  Rect begin;          // where the keyboard was, design points
+  Rect end;            // where it will be when its animation is over, design points
+  float duration = 0;  // seconds of the keyboard's animation
 };
 
 class KeyboardDelegate {

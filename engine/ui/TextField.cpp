@@ -20,7 +20,8 @@ bool acceptText(const std::string& text) {
 TextField* TextField::create(const std::string& placeholder, Size dimensions, TextAlignment alignment,
                              const std::string& fontName, float fontSize) {
   auto* field = new TextField();
-  return finishCreate(field, field->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize));
+  return finishCreate(field,
+                      field->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize));
 }
 
 TextField* TextField::create(const std::string& placeholder, const std::string& fontName, float fontSize) {
@@ -44,15 +45,25 @@ bool TextField::initWithPlaceHolder(const std::string& placeholder, Size dimensi
 
 // ---- keyboard -----------------------------------------------------------------------------
 
-bool TextField::attachWithIME() { return Keyboard::shared().attach(this); }
+bool TextField::attachWithIME() {
+  return Keyboard::shared().attach(this);
+}
 
-bool TextField::detachWithIME() { return Keyboard::shared().detach(this); }
+bool TextField::detachWithIME() {
+  return Keyboard::shared().detach(this);
+}
 
-bool TextField::isAttachedWithIME() const { return Keyboard::shared().getAttachedClient() == this; }
+bool TextField::isAttachedWithIME() const {
+  return Keyboard::shared().getAttachedClient() == this;
+}
 
-bool TextField::canAttachWithKeyboard() { return !listener_ || listener_->textFieldWillAttach(this); }
+bool TextField::canAttachWithKeyboard() {
+  return !listener_ || listener_->textFieldWillAttach(this);
+}
 
-bool TextField::canDetachWithKeyboard() { return !listener_ || listener_->textFieldWillDetach(this); }
+bool TextField::canDetachWithKeyboard() {
+  return !listener_ || listener_->textFieldWillDetach(this);
+}
 
 // ---- editing ------------------------------------------------------------------------------
 
@@ -86,7 +97,9 @@ void TextField::setString(const std::string& text) {
   refreshShownText();
 }
 
-std::size_t TextField::getCharCount() const { return utf8CharacterCount(text_); }
+std::size_t TextField::getCharCount() const {
+  return utf8CharacterCount(text_);
+}
 
 // ---- appearance ---------------------------------------------------------------------------
 

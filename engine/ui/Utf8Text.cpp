@@ -5,7 +5,9 @@
 namespace eng {
 namespace {
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 // The length of the sequence that this lead byte opens, 0 when it opens none.
 std::size_t sequenceLength(unsigned char lead) {

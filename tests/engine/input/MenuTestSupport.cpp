@@ -8,8 +8,12 @@
 namespace tumbleroo::test {
 namespace {
 
-eng::Point toView(eng::Point design) { return eng::GLView::shared()->designToView(design); }
-eng::TouchDispatcher* dispatcher() { return eng::Director::shared()->getTouchDispatcher(); }
+eng::Point toView(eng::Point design) {
+  return eng::GLView::shared()->designToView(design);
+}
+eng::TouchDispatcher* dispatcher() {
+  return eng::Director::shared()->getTouchDispatcher();
+}
 
 }  // namespace
 

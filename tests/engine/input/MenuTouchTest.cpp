@@ -60,7 +60,8 @@ TEST_F(MenuTouchTest, WindowSizedItemOfAMenuAtItsDefaultPositionSwallowsEveryTou
   stage.scene->addChild(menu);
   EXPECT_EQ(menu->getPosition(), Point(240, 160));
 
-  const std::vector<Point> anywhere = {{0, 0}, {480, 320}, {0, 320}, {480, 0}, {240, 160}, {1, 319}, {479, 1}};
+  const std::vector<Point> anywhere = {{0, 0},     {480, 320}, {0, 320}, {480, 0},
+                                       {240, 160}, {1, 319},   {479, 1}};
   for (const Point p : anywhere) {
     Finger finger;
     finger.tap(p);

@@ -57,7 +57,8 @@ TEST_F(TextFieldTest, TypedMultiByteCharactersAreDeletedOneCharacterAtATime) {
   makeField();
   ASSERT_TRUE(field->attachWithIME());
   // One, two, three and four bytes per character.
-  for (const char* typed : {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}) keyboard().insertText(typed);
+  for (const char* typed : {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"})
+    keyboard().insertText(typed);
   EXPECT_EQ(field->getString(), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
   EXPECT_EQ(field->getCharCount(), 4u);
 
