@@ -4,6 +4,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Object.h"
+#include "engine/base/Random.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
@@ -132,6 +133,8 @@ void Director::reset() {
   scheduler_->reset();
   touches_->removeAllDelegates();
   sceneListener_ = nullptr;
+  // A fresh start replays the engine's own effects (grid shakes) the same way every time.
+  Random::shared().seed(Random::kDefaultSeed);
   view_ = nullptr;
   drawList_.clear();
   paused_ = false;
