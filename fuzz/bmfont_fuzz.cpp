@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const eng::BMFontParseResult result = eng::parseBMFont(bytes);
   if (result.ok) {
     std::vector<eng::PlacedGlyph> glyphs;
-    const eng::Size content = eng::layoutBMFontText(result.font, eng::decodeUtf8(bytes.substr(0, 512)), glyphs);
+    const eng::Size content =
+        eng::layoutBMFontText(result.font, eng::decodeUtf8(bytes.substr(0, 512)), glyphs);
     if (content.height <= 0 || glyphs.size() > 512) __builtin_trap();
   }
   return 0;

@@ -15,7 +15,9 @@ std::uint64_t kerningKey(char32_t first, char32_t second) {
   return (static_cast<std::uint64_t>(first) << 32) | second;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 // One line: its tag and its key=value pairs (quotes removed).
 struct Line {
@@ -74,7 +76,9 @@ void splitLine(std::string_view line, Line& out) {
   }
 }
 
-bool fitsInt(long v) { return v >= -(1L << 24) && v <= (1L << 24); }
+bool fitsInt(long v) {
+  return v >= -(1L << 24) && v <= (1L << 24);
+}
 
 std::optional<BMFontGlyph> readGlyph(const Line& line, char32_t& id) {
   const auto cid = line.number("id");
@@ -90,8 +94,8 @@ std::optional<BMFontGlyph> readGlyph(const Line& line, char32_t& id) {
   const long pageId = page.value_or(0);
   if (pageId < 0 || pageId >= kMaxPages) return std::nullopt;
   id = static_cast<char32_t>(*cid);
-  return BMFontGlyph{static_cast<int>(*x),  static_cast<int>(*y),  static_cast<int>(*w),
-                     static_cast<int>(*h),  static_cast<int>(*xo), static_cast<int>(*yo),
+  return BMFontGlyph{static_cast<int>(*x),  static_cast<int>(*y),    static_cast<int>(*w),
+                     static_cast<int>(*h),  static_cast<int>(*xo),   static_cast<int>(*yo),
                      static_cast<int>(*xa), static_cast<int>(pageId)};
 }
 
@@ -137,7 +141,8 @@ BMFontParseResult parseBMFont(std::string_view text) {
         result.error = "a page line has no valid id or file";
         return result;
       }
-      if (font.pages.size() <= static_cast<std::size_t>(*id)) font.pages.resize(static_cast<std::size_t>(*id) + 1);
+      if (font.pages.size() <= static_cast<std::size_t>(*id))
+        font.pages.resize(static_cast<std::size_t>(*id) + 1);
       font.pages[static_cast<std::size_t>(*id)] = std::string(*file);
     } else if (line.tag == "char") {
       char32_t id = 0;

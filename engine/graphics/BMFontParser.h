@@ -17,8 +17,8 @@ struct BMFontGlyph {
 };
 
 struct BMFontData {
-  int lineHeight = 0;  // points from one line to the next
-  int base = 0;        // points from the top of a line to its baseline
+  int lineHeight = 0;              // points from one line to the next
+  int base = 0;                    // points from the top of a line to its baseline
   std::vector<std::string> pages;  // page picture names by page id, relative to the .fnt file
   std::unordered_map<char32_t, BMFontGlyph> glyphs;
   std::unordered_map<std::uint64_t, int> kernings;  // (first << 32 | second) -> points
@@ -30,8 +30,8 @@ struct BMFontData {
 struct BMFontParseResult {
   bool ok = false;
   BMFontData font;
-  std::string error;      // why the description is unusable, when not ok
-  int skippedLines = 0;   // damaged char or kerning lines left out of a usable font
+  std::string error;     // why the description is unusable, when not ok
+  int skippedLines = 0;  // damaged char or kerning lines left out of a usable font
 };
 
 // Never throws and never trusts a length: any input gives either a usable font or an error.

@@ -54,10 +54,12 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt
   return finishCreate(label, label->initWithString(text, fntFile));
 }
 
-LabelBMFont::LabelBMFont() { setAnchorPoint(Point(0.5f, 0.5f)); }
+LabelBMFont::LabelBMFont() {
+  setAnchorPoint(Point(0.5f, 0.5f));
+}
 
 bool LabelBMFont::initWithString(const std::string& text, const std::string& fntFile) {
-  if (!init()) return false;
+  if (!Node::init()) return false;
   fntFile_ = fntFile;
   const std::string fullPath = FileUtils::shared()->fullPathForFilename(fntFile);
   font_ = loadFont(fullPath);
@@ -98,6 +100,8 @@ void LabelBMFont::draw(const RenderState& self) {
   }
 }
 
-void LabelBMFont::purgeCachedData() { fontCache().clear(); }
+void LabelBMFont::purgeCachedData() {
+  fontCache().clear();
+}
 
 }  // namespace eng

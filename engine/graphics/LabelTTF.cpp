@@ -30,11 +30,13 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName,
   return finishCreate(label, label->initWithString(text, fontName, fontSize, dimensions, alignment));
 }
 
-LabelTTF::LabelTTF() { setAnchorPoint(Point(0.5f, 0.5f)); }
+LabelTTF::LabelTTF() {
+  setAnchorPoint(Point(0.5f, 0.5f));
+}
 
 bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,
                               Size dimensions, TextAlignment alignment) {
-  if (!init()) return false;
+  if (!Node::init()) return false;
   text_ = text;
   fontName_ = fontName;
   fontSize_ = fontSize;

@@ -21,8 +21,8 @@ class LabelTTF : public Node, public TextNode {
   static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize,
                           Size dimensions, TextAlignment alignment);
   LabelTTF();
-  bool initWithString(const std::string& text, const std::string& fontName, float fontSize,
-                      Size dimensions, TextAlignment alignment);
+  bool initWithString(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+                      TextAlignment alignment);
 
   // UTF-8; ill-formed bytes show as U+FFFD.
   void setString(const std::string& text);

@@ -8,8 +8,8 @@
 namespace eng {
 
 struct DecodedImage {
-  int width = 0;   // pixels
-  int height = 0;  // pixels
+  int width = 0;                   // pixels
+  int height = 0;                  // pixels
   std::vector<std::uint8_t> rgba;  // rows top to bottom
 };
 

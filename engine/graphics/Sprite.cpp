@@ -8,18 +8,25 @@ namespace eng {
 
 namespace {
 
-Rect wholeTexture(const Texture& texture) { return Rect(Point(), texture.getContentSize()); }
+Rect wholeTexture(const Texture& texture) {
+  return Rect(Point(), texture.getContentSize());
+}
 
 }  // namespace
 
 Sprite* Sprite::create(const std::string& file) {
+  // Assets always give a sprite: a missing or broken picture shows the placeholder texture.
+  Texture* texture = TextureCache::shared()->addImage(file);
+  return createWithTexture(texture);
+}
+
+Sprite* Sprite::createIfLoadable(const std::string& file) {
   auto* sprite = new Sprite();
   return finishCreate(sprite, sprite->initWithFile(file));
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-  auto* sprite = new Sprite();
-  return finishCreate(sprite, sprite->initWithFile(file, rect));
+  return createWithTexture(TextureCache::shared()->addImage(file), rect);
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
@@ -37,7 +44,9 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
   return finishCreate(sprite, sprite->initWithSpriteFrame(frame));
 }
 
-Sprite::Sprite() { setAnchorPoint(Point(0.5f, 0.5f)); }
+Sprite::Sprite() {
+  setAnchorPoint(Point(0.5f, 0.5f));
+}
 
 bool Sprite::initWithFile(const std::string& file) {
   Texture* texture = TextureCache::shared()->tryAddImage(file);
@@ -49,7 +58,8 @@ bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
 }
 
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
-  if (!texture || !init()) return false;
+  // Node::init, not the virtual one: a subclass's init may well call initWithFile itself.
+  if (!texture || !Node::init()) return false;
   texture_ = texture;
   setTextureRect(rect);
   return true;
@@ -70,15 +80,17 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
   setTextureRect(frame->getRect());
 }
 
-SpriteFrame* Sprite::displayFrame() const { return SpriteFrame::create(texture_.get(), rect_); }
+SpriteFrame* Sprite::displayFrame() const {
+  return SpriteFrame::create(texture_.get(), rect_);
+}
 
 void Sprite::draw(const RenderState& self) {
   if (!texture_ || !self.list) return;
   // The quad covers the texture rectangle even if the content size was set to something else.
   const Rect local(Point(), rect_.size);
-  self.list->addQuad(texture_.get(), BlendMode::Alpha,
-                     makeQuad(self.world, local, textureCoordinates(*texture_, rect_),
-                              vertexColor(color_, self.opacity)));
+  self.list->addQuad(
+      texture_.get(), BlendMode::Alpha,
+      makeQuad(self.world, local, textureCoordinates(*texture_, rect_), vertexColor(color_, self.opacity)));
 }
 
 }  // namespace eng

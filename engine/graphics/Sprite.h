@@ -1,9 +1,9 @@
 #pragma once
 // A node showing a rectangle of a texture, placed by its anchor point (default: its centre).
 //
-// Creating a sprite from a file gives none when the file is missing or is not a PNG (the
-// friends panel relies on this to tell whether a photo exists); asset code that must always
-// show something can create it from TextureCache::addImage, which falls back to a placeholder.
+// Creating a sprite from an asset always gives a sprite: a missing or broken picture logs one
+// line and shows the placeholder texture, so a lost asset never stops a screen. Pictures that
+// may legitimately be absent (a friend's photo) use createIfLoadable, which gives none then.
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -15,10 +15,12 @@ namespace eng {
 
 class Sprite : public Node {
  public:
-  // The whole picture; none when the file is missing or broken. Autoreleased.
+  // The whole picture (the placeholder when the file is missing or broken). Autoreleased.
   static Sprite* create(const std::string& file);
-  // `rect` in pixels of the picture, origin top left, y down; none when the file is missing.
+  // `rect` in pixels of the picture, origin top left, y down.
   static Sprite* create(const std::string& file, const Rect& rect);
+  // The whole picture, or none when the file is missing or broken.
+  static Sprite* createIfLoadable(const std::string& file);
   // None without a texture.
   static Sprite* createWithTexture(Texture* texture);
   static Sprite* createWithTexture(Texture* texture, const Rect& rect);

@@ -16,7 +16,7 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture, std::size_
 }
 
 bool SpriteBatchNode::initWithTexture(Texture* texture, std::size_t capacity) {
-  if (!texture || !init()) return false;
+  if (!texture || !Node::init()) return false;
   texture_ = texture;
   children_.reserve(capacity);
   return true;

@@ -8,7 +8,9 @@ namespace eng {
 
 namespace {
 
-std::string resolve(const std::string& file) { return FileUtils::shared()->fullPathForFilename(file); }
+std::string resolve(const std::string& file) {
+  return FileUtils::shared()->fullPathForFilename(file);
+}
 
 bool decodeFile(const std::string& fullPath, DecodedImage& image, std::string& error) {
   std::string bytes;
@@ -75,16 +77,21 @@ Texture* TextureCache::textureForKey(const std::string& file) const {
   return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& file) { textures_.erase(resolve(file)); }
+void TextureCache::removeTextureForKey(const std::string& file) {
+  textures_.erase(resolve(file));
+}
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+}
 
 void TextureCache::reloadAllTextures() {
   for (auto& [fullPath, texture] : textures_) {
     DecodedImage image;
     std::string error;
     if (!decodeFile(fullPath, image, error)) {
-      logFailure(fullPath, error, texture->isPlaceholder() ? "; keeping the placeholder" : "; keeping the old pixels");
+      logFailure(fullPath, error,
+                 texture->isPlaceholder() ? "; keeping the placeholder" : "; keeping the old pixels");
       continue;
     }
     texture->replacePixels(image.width, image.height, std::move(image.rgba));

@@ -30,7 +30,8 @@ float sum(const std::vector<float>& advances, std::size_t begin, std::size_t end
 
 // Ends lines at '\n' and, with a wrap width, before the character that would overflow it: at the
 // last space of the line when there is one (the space is dropped), else inside the word.
-std::vector<LineSpan> breakLines(std::u32string_view text, const std::vector<float>& advances, float wrapWidth) {
+std::vector<LineSpan> breakLines(std::u32string_view text, const std::vector<float>& advances,
+                                 float wrapWidth) {
   constexpr std::size_t kNone = std::u32string_view::npos;
   std::vector<LineSpan> lines;
   std::size_t start = 0;
@@ -73,12 +74,15 @@ void blitGlyph(const FT_Bitmap& bitmap, int left, int top, TextImage& out) {
   for (unsigned row = 0; row < bitmap.rows; ++row) {
     const int y = top + static_cast<int>(row);
     if (y < 0 || y >= out.height) continue;
-    const unsigned char* src = bitmap.buffer + static_cast<std::size_t>(row) * static_cast<unsigned>(bitmap.pitch);
+    const unsigned char* src =
+        bitmap.buffer + static_cast<std::size_t>(row) * static_cast<unsigned>(bitmap.pitch);
     for (unsigned col = 0; col < bitmap.width; ++col) {
       const int x = left + static_cast<int>(col);
       if (x < 0 || x >= out.width) continue;
       std::uint8_t& alpha = out.rgba[(static_cast<std::size_t>(y) * static_cast<unsigned>(out.width) +
-                                      static_cast<unsigned>(x)) * 4 + 3];
+                                      static_cast<unsigned>(x)) *
+                                         4 +
+                                     3];
       alpha = std::max(alpha, src[col]);
     }
   }
@@ -98,7 +102,8 @@ void renderText(FT_FaceRec_* face, std::u32string_view text, Size dimensions, Te
   float widest = 0;
   for (const LineSpan& line : lines) widest = std::max(widest, line.width);
   out.contentSize.width = dimensions.width > 0 ? dimensions.width : std::ceil(widest);
-  out.contentSize.height = dimensions.height > 0 ? dimensions.height : lineHeight * static_cast<float>(lines.size());
+  out.contentSize.height =
+      dimensions.height > 0 ? dimensions.height : lineHeight * static_cast<float>(lines.size());
 
   out.width = std::min(static_cast<int>(std::ceil(out.contentSize.width)), kMaxPictureSide);
   out.height = std::min(static_cast<int>(std::ceil(out.contentSize.height)), kMaxPictureSide);

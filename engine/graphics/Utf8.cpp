@@ -7,9 +7,9 @@ namespace eng {
 namespace {
 
 struct LeadByte {
-  int length = 0;                      // 0: the byte cannot start a sequence
+  int length = 0;                                 // 0: the byte cannot start a sequence
   std::uint8_t secondLo = 0x80, secondHi = 0xBF;  // allowed range of the second byte
-  std::uint8_t bits = 0;               // payload bits of the lead byte
+  std::uint8_t bits = 0;                          // payload bits of the lead byte
 };
 
 // The table of well-formed sequences: the narrowed second-byte ranges exclude overlong forms,

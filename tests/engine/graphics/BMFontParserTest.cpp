@@ -1,9 +1,8 @@
-#include "engine/graphics/BMFontParser.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/graphics/BMFontParser.h"
 #include "tests/engine/graphics/BMFontSamples.h"
 
 namespace tumbleroo::test {

@@ -1,9 +1,8 @@
-#include "engine/graphics/LabelBMFont.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/graphics/LabelBMFont.h"
 #include "engine/graphics/TextureCache.h"
 #include "tests/engine/graphics/BMFontSamples.h"
 #include "tests/engine/graphics/GraphicsTest.h"

@@ -1,5 +1,3 @@
-#include "engine/graphics/LabelTTF.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <limits>
 
 #include "engine/graphics/FontFiles.h"
+#include "engine/graphics/LabelTTF.h"
 #include "tests/engine/graphics/GraphicsTest.h"
 #include "tests/engine/graphics/PngTestFiles.h"
 #include "tests/support/LogCapture.h"
@@ -29,7 +28,9 @@ std::pair<int, int> inkColumns(const eng::Texture& texture, int rowBegin = 0, in
   int first = -1, last = -1;
   for (int y = rowBegin; y < rowEnd; ++y) {
     for (int x = 0; x < w; ++x) {
-      if (texture.getPixels()[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 + 3] != 0) {
+      if (texture.getPixels()
+              [(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 +
+               3] != 0) {
         if (first < 0 || x < first) first = x;
         last = std::max(last, x);
       }
@@ -73,7 +74,8 @@ TEST_F(LabelTTFTest, ATtfLabelGrowsWithItsTextAndStacksLines) {
   EXPECT_GT(lineHeight, 0);
   LabelTTF* twoLines = LabelTTF::create("Wi\nWi Wi", "regular", 14);
   EXPECT_EQ(twoLines->getContentSize().height, 2 * lineHeight);
-  EXPECT_EQ(twoLines->getContentSize().width, LabelTTF::create("Wi Wi", "regular", 14)->getContentSize().width);
+  EXPECT_EQ(twoLines->getContentSize().width,
+            LabelTTF::create("Wi Wi", "regular", 14)->getContentSize().width);
 }
 
 TEST_F(LabelTTFTest, IllFormedUtf8IsDrawnAsReplacementCharacters) {
@@ -117,7 +119,8 @@ TEST_F(LabelTTFTest, DimensionsFixTheContentSizeWrapAndAlign) {
 
   const float line = LabelTTF::create("x", "Arial", 14)->getContentSize().height;
   const int lineRows = static_cast<int>(line);
-  LabelTTF* wrapped = LabelTTF::create("one two three four five six", "Arial", 14, Size(80, 0), TextAlignment::Left);
+  LabelTTF* wrapped =
+      LabelTTF::create("one two three four five six", "Arial", 14, Size(80, 0), TextAlignment::Left);
   EXPECT_EQ(wrapped->getContentSize().width, 80);
   EXPECT_GE(wrapped->getContentSize().height, 3 * line);
   EXPECT_GE(inkColumns(*wrapped->getTexture(), 2 * lineRows, 3 * lineRows).first, 0);  // a third line

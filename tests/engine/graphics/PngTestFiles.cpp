@@ -22,16 +22,23 @@ struct Encoder {
   }
 };
 
-std::vector<std::uint8_t> packRows(int width, int height, const std::vector<std::uint8_t>& rgba, PngLayout layout,
-                                   std::vector<png_color>& palette, std::vector<png_byte>& alphas) {
+std::vector<std::uint8_t> packRows(int width, int height, const std::vector<std::uint8_t>& rgba,
+                                   PngLayout layout, std::vector<png_color>& palette,
+                                   std::vector<png_byte>& alphas) {
   std::vector<std::uint8_t> out;
   std::map<std::uint32_t, std::uint8_t> indexOf;
   for (int i = 0; i < width * height; ++i) {
     const std::uint8_t* p = &rgba[static_cast<std::size_t>(i) * 4];
     switch (layout) {
-      case PngLayout::Rgba: out.insert(out.end(), p, p + 4); break;
-      case PngLayout::Rgb: out.insert(out.end(), p, p + 3); break;
-      case PngLayout::Gray: out.push_back(p[0]); break;
+      case PngLayout::Rgba:
+        out.insert(out.end(), p, p + 4);
+        break;
+      case PngLayout::Rgb:
+        out.insert(out.end(), p, p + 3);
+        break;
+      case PngLayout::Gray:
+        out.push_back(p[0]);
+        break;
       case PngLayout::Palette: {
         const std::uint32_t key = static_cast<std::uint32_t>(p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]);
         auto [it, added] = indexOf.emplace(key, static_cast<std::uint8_t>(palette.size()));

@@ -1,8 +1,7 @@
-#include "engine/graphics/SpriteBatchNode.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteBatchNode.h"
 #include "tests/engine/graphics/GraphicsTest.h"
 #include "tests/engine/graphics/PngTestFiles.h"
 #include "tests/support/LogCapture.h"

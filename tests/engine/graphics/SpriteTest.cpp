@@ -1,7 +1,6 @@
-#include "engine/graphics/Sprite.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "tests/engine/graphics/GraphicsTest.h"
 #include "tests/engine/graphics/PngTestFiles.h"
@@ -148,11 +147,18 @@ TEST_F(SpriteTest, APlaceholderIsShownWholeAtTheSizeAskedFor) {
   EXPECT_FLOAT_EQ(q.v[3].v, 0);
 }
 
+TEST_F(SpriteTest, AMissingAssetShowsThePlaceholder) {
+  Sprite* sprite = Sprite::create("nowhere.png");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
+  ASSERT_NE(Sprite::create("nowhere.png", Rect(0, 0, 5, 5)), nullptr);
+}
+
 TEST_F(SpriteTest, WithoutAPictureThereIsNoSprite) {
   EXPECT_EQ(Sprite::createWithTexture(nullptr), nullptr);
   EXPECT_EQ(Sprite::createWithTexture(nullptr, Rect(0, 0, 1, 1)), nullptr);
   EXPECT_EQ(Sprite::createWithSpriteFrame(nullptr), nullptr);
-  EXPECT_EQ(Sprite::create("nowhere.png", Rect(0, 0, 5, 5)), nullptr);
+  EXPECT_EQ(Sprite::createIfLoadable("nowhere.png"), nullptr);
   EXPECT_EQ(eng::SpriteFrame::create(nullptr, Rect()), nullptr);
 }
 

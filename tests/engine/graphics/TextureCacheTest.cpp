@@ -1,10 +1,9 @@
-#include "engine/graphics/TextureCache.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
 #include "tests/engine/graphics/GraphicsTest.h"
 #include "tests/engine/graphics/PngTestFiles.h"
 #include "tests/support/LogCapture.h"
@@ -23,7 +22,8 @@ class TextureCacheTest : public GraphicsTest {
 std::vector<std::uint8_t> pixel(const Texture& texture, int x, int y) {
   const auto& p = texture.getPixels();
   const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.getPixelsWide()) +
-                   static_cast<std::size_t>(x)) * 4;
+                   static_cast<std::size_t>(x)) *
+                  4;
   return {p[at], p[at + 1], p[at + 2], p[at + 3]};
 }
 
@@ -32,8 +32,9 @@ TEST_F(TextureCacheTest, EveryPngLayoutBecomesStraightRgbaWithTheTopRowFirst) {
   std::vector<std::uint8_t> rgba;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 60), static_cast<std::uint8_t>(y * 80),
-                               static_cast<std::uint8_t>(30 + x * 10), static_cast<std::uint8_t>(255 - x * 40)});
+      rgba.insert(rgba.end(),
+                  {static_cast<std::uint8_t>(x * 60), static_cast<std::uint8_t>(y * 80),
+                   static_cast<std::uint8_t>(30 + x * 10), static_cast<std::uint8_t>(255 - x * 40)});
     }
   }
   struct Case {
@@ -42,10 +43,18 @@ TEST_F(TextureCacheTest, EveryPngLayoutBecomesStraightRgbaWithTheTopRowFirst) {
     std::function<std::vector<std::uint8_t>(const std::uint8_t*)> expected;
   };
   const std::vector<Case> cases = {
-      {PngLayout::Rgba, "rgba.png", [](const std::uint8_t* p) { return std::vector<std::uint8_t>(p, p + 4); }},
-      {PngLayout::Rgb, "rgb.png", [](const std::uint8_t* p) { return std::vector<std::uint8_t>{p[0], p[1], p[2], 255}; }},
-      {PngLayout::Gray, "gray.png", [](const std::uint8_t* p) { return std::vector<std::uint8_t>{p[0], p[0], p[0], 255}; }},
-      {PngLayout::Palette, "palette.png", [](const std::uint8_t* p) { return std::vector<std::uint8_t>(p, p + 4); }},
+      {PngLayout::Rgba, "rgba.png",
+       [](const std::uint8_t* p) { return std::vector<std::uint8_t>(p, p + 4); }},
+      {PngLayout::Rgb, "rgb.png",
+       [](const std::uint8_t* p) {
+         return std::vector<std::uint8_t>{p[0], p[1], p[2], 255};
+       }},
+      {PngLayout::Gray, "gray.png",
+       [](const std::uint8_t* p) {
+         return std::vector<std::uint8_t>{p[0], p[0], p[0], 255};
+       }},
+      {PngLayout::Palette, "palette.png",
+       [](const std::uint8_t* p) { return std::vector<std::uint8_t>(p, p + 4); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,7 +87,8 @@ TEST_F(TextureCacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
   writePng(asset("good.png"), 16, 16, coordinatePixels(16, 16));
   const std::string good = readBytes(asset("good.png"));
   std::string damaged = good;
-  for (std::size_t i = 60; i < 70 && i < damaged.size(); ++i) damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+  for (std::size_t i = 60; i < 70 && i < damaged.size(); ++i)
+    damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
 
   struct Case {
     const char* name;
@@ -91,7 +101,8 @@ TEST_F(TextureCacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
       {"truncated.png", [&](const std::string& path) { writeBytes(path, good.substr(0, good.size() / 2)); }},
       {"header-only.png", [&](const std::string& path) { writeBytes(path, good.substr(0, 8)); }},
       {"damaged.png", [&](const std::string& path) { writeBytes(path, damaged); }},
-      {"oversized.png", [](const std::string& path) { writePng(path, 9000, 1, std::vector<std::uint8_t>(9000 * 4, 7)); }},
+      {"oversized.png",
+       [](const std::string& path) { writePng(path, 9000, 1, std::vector<std::uint8_t>(9000 * 4, 7)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,12 +128,12 @@ TEST_F(TextureCacheTest, OptionalPicturesGiveNoneUntilTheFileAppears) {
   {
     LogCapture log;
     EXPECT_EQ(cache->tryAddImage(photo), nullptr);
-    EXPECT_EQ(eng::Sprite::create(photo), nullptr);
+    EXPECT_EQ(eng::Sprite::createIfLoadable(photo), nullptr);
     EXPECT_EQ(cache->count(), 0u);
     EXPECT_EQ(log.lines().size(), 2u) << log.dump();  // one per attempt
   }
   writePng(photo, 3, 2, coordinatePixels(3, 2));
-  eng::Sprite* sprite = eng::Sprite::create(photo);
+  eng::Sprite* sprite = eng::Sprite::createIfLoadable(photo);
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->getContentSize(), eng::Size(3, 2));
   EXPECT_EQ(cache->textureForKey(photo), sprite->getTexture());
@@ -132,7 +143,7 @@ TEST_F(TextureCacheTest, AnOptionalLookupOfAFileAlreadyKnownToBeMissingGivesNone
   ASSERT_TRUE(cache->addImage("gone.png")->isPlaceholder());
   LogCapture log;
   EXPECT_EQ(cache->tryAddImage("gone.png"), nullptr);
-  EXPECT_EQ(eng::Sprite::create("gone.png"), nullptr);
+  EXPECT_EQ(eng::Sprite::createIfLoadable("gone.png"), nullptr);
   EXPECT_TRUE(log.lines().empty()) << log.dump();
 }
 

@@ -1,6 +1,6 @@
-#include "engine/graphics/Utf8.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/graphics/Utf8.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -16,9 +16,15 @@ TEST(Utf8Test, DecodesWellFormedTextAndReplacesEachIllFormedSequence) {
       {"ascii", "Score : 0", U"Score : 0"},
       {"two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u00E9\u20AC\U0001F600"},
       {"highest code point", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
-      {"stray continuation", "a\x80" "b", {U'a', R, U'b'}},
+      {"stray continuation",
+       "a\x80"
+       "b",
+       {U'a', R, U'b'}},
       {"lone lead byte at the end", "ab\xC3", {U'a', U'b', R}},
-      {"truncated three-byte sequence", "\xE2\x82" "x", {R, U'x'}},
+      {"truncated three-byte sequence",
+       "\xE2\x82"
+       "x",
+       {R, U'x'}},
       {"overlong slash", "\xC0\xAF", {R, R}},
       {"overlong three-byte", "\xE0\x80\x80", {R, R, R}},
       {"surrogate", "\xED\xA0\x80", {R, R, R}},
