@@ -1,0 +1,69 @@
+// Draws the placeholder asset pack: every picture, the bitmap font and the sound sources.
+#include <exception>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "BitmapFont.h"
+#include "Font.h"
+#include "Picture.h"
+#include "PngWriter.h"
+#include "Sounds.h"
+#include "WavWriter.h"
+
+namespace {
+
+constexpr int kBitmapFontSize = 32;
+
+int run(const std::string& assetDir, const std::string& soundDir, const std::string& boldPath,
+        const std::string& regularPath) {
+  using namespace assetgen;
+  const Font bold(boldPath), regular(regularPath);
+  const Fonts fonts{bold, regular};
+  std::string error;
+  std::set<std::string> written;
+  for (const Picture& picture : allPictures()) {
+    if (!written.insert(picture.name).second) {
+      std::cerr << "assetgen: " << picture.name << " is listed twice\n";
+      return 1;
+    }
+    Canvas canvas(picture.width, picture.height);
+    picture.draw(canvas, fonts);
+    if (!writePng(canvas, assetDir + "/" + picture.name, error)) {
+      std::cerr << "assetgen: " << picture.name << ": " << error << '\n';
+      return 1;
+    }
+  }
+  if (!writeBitmapFont(bold, kBitmapFontSize,
+                       {assetDir + "/font_r.fnt", assetDir + "/font_r.png", "font_r.png", "DejaVu Sans Bold"},
+                       error)) {
+    std::cerr << "assetgen: font_r: " << error << '\n';
+    return 1;
+  }
+  const std::vector<Sound> sounds = allSounds();
+  for (const Sound& sound : sounds) {
+    const std::string path = soundDir + "/" + sound.name + ".wav";
+    if (!writeWav(sound.track.pcm16(), sound.track.sampleRate(), path)) {
+      std::cerr << "assetgen: cannot write " << path << '\n';
+      return 1;
+    }
+  }
+  std::cout << "assetgen: " << written.size() << " pictures, the bitmap font and " << sounds.size()
+            << " sounds\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::cerr << "usage: tumbleroo-assetgen ASSET_DIR SOUND_DIR BOLD_TTF REGULAR_TTF\n";
+    return 2;
+  }
+  try {
+    return run(argv[1], argv[2], argv[3], argv[4]);
+  } catch (const std::exception& e) {
+    std::cerr << "assetgen: " << e.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,28 @@
+// The more-games panel's tall background, on which the credits roll.
+#include "Icons.h"
+#include "Picture.h"
+#include "Widgets.h"
+
+namespace assetgen {
+
+namespace {
+
+void drawBackground(Canvas& c, const Fonts& f) {
+  // Slid in to x -15, so the left 15 points stay off screen.
+  const Box card{-20, 0, 190, 320};
+  c.fill(roundRect(card, 18), vertical(card, hex(0x3a2a6a), hex(0x1a1236)));
+  c.stroke(roundRect(card.inset(1), 17), 2, hex(0xc9a0ff, 0.8f));
+  for (int i = 0; i < 14; ++i) {
+    const float x = 30.0f + (i * 37) % 130, y = 130.0f + (i * 53) % 170;
+    c.fill(star({x, y}, 2.5f, 1, 4), hex(0xffffff, 0.5f));
+  }
+  drawLabel(c, f.bold, "MORE", 22, {92, 36}, hex(0xffd040));
+  drawLabel(c, f.bold, "GAMES", 22, {92, 62}, hex(0xffd040));
+  c.fill(rect({35, 84, 115, 1.5f}), hex(0xc9a0ff, 0.6f));
+}
+
+}  // namespace
+
+std::vector<Picture> moreGamesPictures() { return {{"moregames_back_l.png", 170, 320, drawBackground}}; }
+
+}  // namespace assetgen

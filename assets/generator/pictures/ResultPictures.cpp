@@ -1,0 +1,52 @@
+// The result panel: the full-screen card, its three buttons and the personal-best stamp.
+#include "Picture.h"
+#include "Widgets.h"
+
+namespace assetgen {
+
+namespace {
+
+// Rows below are the panel's layout turned top-down: the score sits at y 173, the buttons at
+// y 92 and the share buttons at y 50 of the 320-point screen.
+void drawPanelBackground(Canvas& c, const Fonts& f) {
+  const Box card{40, 20, 400, 290};
+  drawPanel(c, card, 18, hex(0xfff4dc), hex(0xf0d9a8), hex(0x7a4a1a));
+  const Box header{140, 8, 200, 40};
+  drawButtonFace(c, header, style::orange, 14);
+  drawLabel(c, f.bold, "RESULT", 20, {header.centre().x, header.centre().y - 1}, hex(0xffffff));
+  f.bold.drawCentred(c, "SCORE", 13, {240, 92}, solid(hex(0x8a5a2a)));
+  const Box scoreBox{110, 104, 260, 80};
+  c.fill(roundRect(scoreBox, 12), vertical(scoreBox, hex(0x3a2a1a, 0.85f), hex(0x5a3a1a, 0.85f)));
+  c.stroke(roundRect(scoreBox.inset(1), 11), 2, hex(0xffffff, 0.6f));
+  c.fill(rect({70, 200, 340, 1.5f}), hex(0x7a4a1a, 0.3f));
+  f.bold.drawCentred(c, "SHARE", 12, {322, 270}, solid(hex(0x8a5a2a)));
+}
+
+// A rubber stamp, drawn as ink on nothing so it can land anywhere on the card.
+void drawStamp(Canvas& c, const Fonts& f) {
+  const Rgba ink = hex(0xd8201a, 0.9f);
+  const Box outer{3, 3, 134, 64};
+  c.stroke(roundRect(outer, 10), 4, ink);
+  c.stroke(roundRect(outer.inset(6), 6), 1.5f, ink);
+  f.bold.drawCentred(c, "NEW BEST!", 17, {70, 35}, solid(ink));
+}
+
+Picture resultButton(const char* name, const ButtonStyle& s, const char* label) {
+  return {name, 90, 40, [&s, label](Canvas& c, const Fonts& f) {
+            drawButton(c, f.bold, {0, 0, 90, 40}, s, label, 16, 10);
+          }};
+}
+
+}  // namespace
+
+std::vector<Picture> resultPictures() {
+  return {
+      {"result_bg.png", 480, 320, drawPanelBackground},
+      resultButton("result_main_btn.png", style::blue, "MENU"),
+      resultButton("result_store_btn.png", style::purple, "SHOP"),
+      resultButton("result_retry_btn.png", style::green, "RETRY"),
+      {"result_stamp_personal.png", 140, 70, drawStamp},
+  };
+}
+
+}  // namespace assetgen
