@@ -1,0 +1,13 @@
+#pragma once
+// Turns a JSON array of objects into the engine's array of string dictionaries.
+#include "engine/base/Containers.h"
+
+class TDJson {
+ public:
+  // text: NUL-terminated JSON bytes; keys: an array of TXString naming the members to keep.
+  // Returns a new array (owned by the caller, not autoreleased) with one dictionary per object
+  // element, mapping every key, in order, to a TXString: the member's string content, or empty
+  // when the member is missing or not a string. Elements that are not objects are skipped.
+  // Returns nullptr when the text is not JSON or its value is not an array.
+  static eng::Array* parserFromString_toObjects(const char* text, eng::Array* keys);
+};

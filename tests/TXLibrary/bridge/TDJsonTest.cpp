@@ -1,0 +1,151 @@
+#include "TXLibrary/bridge/TDJson.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TXLibrary/layers/TXString.h"
+#include "engine/base/Ref.h"
+#include "tests/support/LogCapture.h"
+
+namespace tumbleroo::test {
+namespace {
+
+eng::Ref<eng::Array> keyArray(std::initializer_list<const char*> names) {
+  auto keys = eng::Ref<eng::Array>::adopt(new eng::Array);
+  for (const char* name : names) keys->add(eng::Ref<TXString>::adopt(new TXString(name)).get());
+  return keys;
+}
+
+eng::Ref<eng::Array> convert(const char* text, std::initializer_list<const char*> keys) {
+  return eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(text, keyArray(keys).get()));
+}
+
+// The value of key in the index-th dictionary; none when either is missing.
+std::optional<std::string> valueAt(const eng::Array* list, std::size_t index, const std::string& key) {
+  const auto* dictionary = list ? list->atAs<eng::Dictionary>(index) : nullptr;
+  const auto* value = dictionary ? dictionary->getAs<TXString>(key) : nullptr;
+  if (!value) return std::nullopt;
+  return value->text;
+}
+
+TEST(TDJson, GivesAListOnlyForAnArrayAndSkipsElementsThatAreNotObjects) {
+  struct Case {
+    const char* text;
+    std::optional<std::size_t> dictionaries;  // none: no list
+  };
+  const std::vector<Case> cases = {
+      {"[]", 0},
+      {" [ ] \n\t", 0},
+      {"[{}, 5, {}]", 2},
+      {"[[{}], \"x\", null, {}]", 1},
+      {"{}", std::nullopt},
+      {"", std::nullopt},
+      {nullptr, std::nullopt},
+      {"[] x", std::nullopt},
+      {"[][]", std::nullopt},
+      {"[{}", std::nullopt},
+      {"null", std::nullopt},
+      {"\"[]\"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "nullptr");
+    const auto list = convert(c.text, {"id"});
+    ASSERT_EQ(list.get() != nullptr, c.dictionaries.has_value());
+    if (list) {
+      EXPECT_EQ(list->count(), *c.dictionaries);
+    }
+  }
+}
+
+TEST(TDJson, EveryKeyIsPresentInOrderAndOnlyStringMembersGiveText) {
+  const auto list = convert(R"([{"other":"x","name":"Ann","id":7}, {"id":"42","name":null}])", {"id", "name"});
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->count(), 2u);
+  const auto* first = list->atAs<eng::Dictionary>(0);
+  EXPECT_EQ(first->keys(), (std::vector<std::string>{"id", "name"}));
+  EXPECT_EQ(valueAt(list.get(), 0, "id"), "");
+  EXPECT_EQ(valueAt(list.get(), 0, "name"), "Ann");
+  EXPECT_EQ(valueAt(list.get(), 1, "id"), "42");
+  EXPECT_EQ(valueAt(list.get(), 1, "name"), "");
+}
+
+TEST(TDJson, StringsPassThroughByteForByte) {
+  struct Case {
+    const char* json;     // the value as written in the JSON text
+    std::string bytes;    // what the dictionary holds
+  };
+  const std::vector<Case> cases = {
+      {"caf\xc3\xa9 \xe4\xb8\xad", "caf\xc3\xa9 \xe4\xb8\xad"},  // UTF-8 stays UTF-8
+      {"\xff\xfe", "\xff\xfe"},                                 // bytes that are no UTF-8 too
+      {"\\u00e9", "\xe9"},                                      // up to 255: the byte itself
+      {"\\u4e2d", "\xe4\xb8\xad"},                              // above: its UTF-8
+      {"\\ud83d\\ude00", "\xf0\x9f\x98\x80"},
+      {"a\\u0000b", std::string("a\0b", 3)},
+      {"tab\\t \\\"q\\\" \\\\", "tab\t \"q\" \\"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    const std::string text = std::string("[{\"name\":\"") + c.json + "\"}]";
+    const auto list = convert(text.c_str(), {"name"});
+    EXPECT_EQ(valueAt(list.get(), 0, "name"), c.bytes);
+  }
+}
+
+TEST(TDJson, KeysWithBytesAbove127FindTheirMembers) {
+  const auto list = convert("[{\"na\xc3\xafve\":\"yes\"}]", {"na\xc3\xafve"});
+  EXPECT_EQ(valueAt(list.get(), 0, "na\xc3\xafve"), "yes");
+}
+
+TEST(TDJson, LongValuesArriveWhole) {
+  const std::string value(300, 'v');
+  const std::string text = "[{\"title\":\"" + value + "\"}]";
+  const auto list = convert(text.c_str(), {"title"});
+  EXPECT_EQ(valueAt(list.get(), 0, "title"), value);
+}
+
+TEST(TDJson, LogsTheTextEveryValueAndTheEnd) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {R"([{"id":"1"},{"id":2}])",
+       {R"([TDJson] - start - [{"id":"1"},{"id":2}])", "[TDJson] - parser - key : id, object : 1",
+        "[TDJson] - parser - key : id, object : ", "[TDJson] - end -"}},
+      {"not json", {"[TDJson] - start - not json", "[TDJson] - end -"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LogCapture log;
+    convert(c.text, {"id"});
+    std::vector<std::string> messages;
+    for (const auto& line : log.lines()) messages.push_back(line.message);
+    EXPECT_EQ(messages, c.lines);
+  }
+}
+
+TEST(TDJson, TheResultBelongsToTheCaller) {
+  const std::size_t pending = eng::AutoreleasePool::pendingCount();
+  const auto list = convert(R"([{"id":"1"}])", {"id"});
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->retainCount(), 1u);
+  EXPECT_EQ(list->at(0)->retainCount(), 1u);
+  EXPECT_EQ(eng::AutoreleasePool::pendingCount(), pending);
+}
+
+TEST(TDJson, DeepNestingNeitherCrashesNorOverflowsTheStack) {
+  constexpr std::size_t kDepth = 200000;
+  const std::string closed = std::string(kDepth, '[') + std::string(kDepth, ']');
+  const auto list = convert(closed.c_str(), {"id"});
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->count(), 0u);
+  const std::string open(kDepth, '[');
+  EXPECT_FALSE(convert(open.c_str(), {"id"}));
+}
+
+}  // namespace
+}  // namespace tumbleroo::test
