@@ -1,0 +1,224 @@
+#include "TXLibrary/storage/TXDBManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TXLibrary/layers/TXString.h"
+#include "TXLibrary/storage/TXXMLDatabase.h"
+#include "engine/platform/SettingsStore.h"
+#include "tests/TXLibrary/bridge/HttpServerTest.h"
+#include "tests/TXLibrary/storage/XmlStoreTest.h"
+#include "tests/support/LogCapture.h"
+
+namespace tumbleroo::test {
+namespace {
+
+eng::SettingsStore* settings() { return eng::SettingsStore::shared(); }
+
+// A new process on the same installation: the manager and both stores start from their files.
+void restart() {
+  TXDBManager::purgeForTesting();
+  TXXMLDatabase::purgeForTesting();
+  settings()->purge();
+}
+
+class TXDBManagerTest : public XmlStoreTest {
+ protected:
+  void SetUp() override {
+    XmlStoreTest::SetUp();
+    TXDBManager::purgeForTesting();
+  }
+  void TearDown() override {
+    TXDBManager::purgeForTesting();
+    XmlStoreTest::TearDown();
+  }
+};
+
+TEST_F(TXDBManagerTest, AFreshInstallSwitchesMusicAndEffectsOn) {
+  TXDBManager* db = TXDBManager::shared();
+  EXPECT_TRUE(db->getSettingBoolForType(TXDBManager::kTypeMusic));
+  EXPECT_TRUE(db->getSettingBoolForType(TXDBManager::kTypeSoundEffects));
+  for (const char* key : {"init_database", "setting_music", "setting_fx"}) {
+    EXPECT_TRUE(settings()->getBoolForKey(key, false)) << key;
+  }
+}
+
+TEST_F(TXDBManagerTest, SwitchesSurviveARestartAndTheFirstRunDefaultsAreNotWrittenAgain) {
+  TXDBManager::shared()->setSettingType(TXDBManager::kTypeMusic, false);
+  restart();
+  TXDBManager* db = TXDBManager::shared();
+  EXPECT_FALSE(db->getSettingBoolForType(TXDBManager::kTypeMusic));
+  EXPECT_TRUE(db->getSettingBoolForType(TXDBManager::kTypeSoundEffects));
+  EXPECT_FALSE(settings()->getBoolForKey("setting_music", true));
+}
+
+TEST_F(TXDBManagerTest, SwitchesAreReadFromMemory) {
+  TXDBManager* db = TXDBManager::shared();
+  settings()->setBoolForKey("setting_fx", false);
+  EXPECT_TRUE(db->getSettingBoolForType(TXDBManager::kTypeSoundEffects));
+  db->setSettingType(TXDBManager::kTypeSoundEffects, false);
+  EXPECT_FALSE(db->getSettingBoolForType(TXDBManager::kTypeSoundEffects));
+}
+
+TEST_F(TXDBManagerTest, UnknownSwitchTypesReadFalseAndChangeNothing) {
+  TXDBManager* db = TXDBManager::shared();
+  for (int type : {-1, 0, 1, 2, 3, 6, 100}) {
+    SCOPED_TRACE(type);
+    db->setSettingType(type, true);
+    EXPECT_FALSE(db->getSettingBoolForType(type));
+  }
+  EXPECT_TRUE(db->getSettingBoolForType(TXDBManager::kTypeMusic));
+  EXPECT_TRUE(db->getSettingBoolForType(TXDBManager::kTypeSoundEffects));
+}
+
+TEST_F(TXDBManagerTest, CountersAreAddedToWithOneCodeAndReadWithAnother) {
+  struct Case {
+    int addType;
+    int amount;
+    int readType;
+    const char* key;
+  };
+  const std::vector<Case> cases = {
+      {TXDBManager::kTypeGemsAdd, 5, TXDBManager::kTypeGemsRead, "database_gems"},
+      {TXDBManager::kTypeGemsAdd, -8, TXDBManager::kTypeGemsRead, "database_gems"},
+      {TXDBManager::kTypeCoinsAdd, 120, TXDBManager::kTypeCoinsRead, "database_coin"},
+  };
+  TXDBManager* db = TXDBManager::shared();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const int before = db->getSettingIntForType(c.readType);
+    db->setSettingType(c.addType, c.amount);
+    EXPECT_EQ(db->getSettingIntForType(c.readType), before + c.amount);
+    EXPECT_EQ(settings()->getIntegerForKey(c.key, 0), before + c.amount);
+    EXPECT_EQ(db->getSettingIntForType(c.addType), 0);
+  }
+  db->setSettingType(7, 50);
+  db->setSettingType(TXDBManager::kTypeGemsRead, 50);
+  EXPECT_EQ(db->getSettingIntForType(TXDBManager::kTypeGemsRead), -3);
+  EXPECT_EQ(db->getSettingIntForType(TXDBManager::kTypeCoinsRead), 120);
+}
+
+TEST_F(TXDBManagerTest, IsFirstPlayAnswersTrueOnceEver) {
+  EXPECT_TRUE(TXDBManager::shared()->isFirstPlay());
+  EXPECT_FALSE(TXDBManager::shared()->isFirstPlay());
+  restart();
+  EXPECT_FALSE(TXDBManager::shared()->isFirstPlay());
+}
+
+TEST_F(TXDBManagerTest, FriendsAreShownUntilHiddenAndTheFlagLivesInTheXmlStore) {
+  TXDBManager* db = TXDBManager::shared();
+  EXPECT_TRUE(db->checkPlayerID("101"));
+  db->setPlayerID("101", false);
+  EXPECT_FALSE(db->checkPlayerID("101"));
+  EXPECT_TRUE(TXXMLDatabase::sharedUserDefault()->getBoolForKey("id101", false));
+  db->setPlayerID("202", true);
+  EXPECT_TRUE(db->checkPlayerID("202"));
+  EXPECT_EQ(storeText(), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                         "<txdatabaseRoot><id101>true</id101><id202>false</id202></txdatabaseRoot>\n");
+  restart();
+  EXPECT_FALSE(TXDBManager::shared()->checkPlayerID("101"));
+}
+
+TEST_F(TXDBManagerTest, AFriendIdThatMakesNoXmlNameIsNeverStoredAndStaysShown) {
+  TXDBManager* db = TXDBManager::shared();
+  db->setPlayerID("101", false);
+  const std::string before = storeText();
+  LogCapture log;
+  db->setPlayerID("1 <2>", false);
+  EXPECT_TRUE(db->checkPlayerID("1 <2>"));
+  EXPECT_EQ(storeText(), before);
+  EXPECT_TRUE(log.contains("refused")) << log.dump();
+}
+
+// The more-games request against the local test server; TUMBLEROO_MOREGAMES_URL points at it.
+class TXDBManagerMoreGamesTest : public HttpServerTest {
+ protected:
+  void SetUp() override {
+    HttpServerTest::SetUp();
+    restart();
+  }
+  void TearDown() override {
+    restart();
+    unsetenv("TUMBLEROO_MOREGAMES_URL");
+    HttpServerTest::TearDown();
+  }
+
+  void useServer(const std::string& prefix) { setenv("TUMBLEROO_MOREGAMES_URL", server->url(prefix).c_str(), 1); }
+
+  int requestsSeenByServer() {
+    auto probe = eng::Ref<TNHttp>::adopt(new TNHttp);
+    probe->setUrl(server->url("/count").c_str());
+    return eng::Ref<TXString>::adopt(probe->httpSend_Sync())->toInt();
+  }
+
+  // Polls like the more-games panel until the list is there or the converter has had its say.
+  eng::Array* pollUntilAnswered(LogCapture& log) {
+    eng::Array* list = nullptr;
+    runFramesUntil([&] {
+      list = TXDBManager::shared()->getMoregamesDicArray();
+      return list || log.contains("[TDJson] - end -");
+    });
+    return list;
+  }
+};
+
+std::optional<std::string> itemValue(const eng::Array* list, std::size_t index, const std::string& key) {
+  const auto* item = list ? list->atAs<eng::Dictionary>(index) : nullptr;
+  const auto* value = item ? item->getAs<TXString>(key) : nullptr;
+  if (!value) return std::nullopt;
+  return value->text;
+}
+
+TEST_F(TXDBManagerMoreGamesTest, TenCallsSendOneRequestAndTheListArrives) {
+  useServer("");
+  LogCapture log;
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(TXDBManager::shared()->getMoregamesDicArray(), nullptr);
+  const std::string trace = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(trace, "Setting POST param: \"os\" => \"android\"\n");
+  eng::Array* list = pollUntilAnswered(log);
+  ASSERT_NE(list, nullptr) << log.dump();
+  EXPECT_EQ(requestsSeenByServer(), 1);
+  ASSERT_EQ(list->count(), 2u);
+  EXPECT_EQ(list->atAs<eng::Dictionary>(0)->keys(),
+            (std::vector<std::string>{"download", "explanation", "os", "image", "title"}));
+  EXPECT_EQ(itemValue(list, 0, "title"), "Hop Hop");
+  EXPECT_EQ(itemValue(list, 0, "download"), "http://example.invalid/hop");
+  EXPECT_EQ(itemValue(list, 1, "title"), "Caf\xc3\xa9 Run");
+  EXPECT_EQ(itemValue(list, 1, "explanation"), "");
+  step(120);
+  EXPECT_EQ(TXDBManager::shared()->getMoregamesDicArray(), list);
+  EXPECT_EQ(requestsSeenByServer(), 1);
+}
+
+TEST_F(TXDBManagerMoreGamesTest, AnEmptyOrFailedAnswerCachesAnEmptyListAndACutOffOneNone) {
+  struct Case {
+    const char* prefix;
+    std::optional<std::size_t> items;  // none: no list
+  };
+  const std::vector<Case> cases = {{"/empty", 0}, {"/missing", 0}, {"/broken", std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    restart();
+    useServer(c.prefix);
+    LogCapture log;
+    testing::internal::CaptureStdout();
+    TXDBManager::shared()->getMoregamesDicArray();
+    testing::internal::GetCapturedStdout();
+    eng::Array* list = pollUntilAnswered(log);
+    ASSERT_EQ(list != nullptr, c.items.has_value()) << log.dump();
+    if (list) {
+      EXPECT_EQ(list->count(), *c.items);
+    }
+    // Nothing is retried in this process.
+    step(120);
+    EXPECT_EQ(TXDBManager::shared()->getMoregamesDicArray(), list);
+  }
+}
+
+}  // namespace
+}  // namespace tumbleroo::test
