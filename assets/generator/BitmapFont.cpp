@@ -69,8 +69,9 @@ bool writeBitmapFont(const Font& font, int pixelSize, const BitmapFontFiles& fil
       << "chars count=" << glyphs.size() << '\n';
   for (const Placed& g : glyphs) {
     fnt << "char id=" << static_cast<int>(g.id) << " x=" << g.x << " y=" << g.y << " width=" << g.bitmap.width
-        << " height=" << g.bitmap.height << " xoffset=" << g.bitmap.left << " yoffset=" << m.ascender - g.bitmap.top
-        << " xadvance=" << g.bitmap.advance << " page=0 chnl=15\n";
+        << " height=" << g.bitmap.height << " xoffset=" << g.bitmap.left
+        << " yoffset=" << m.ascender - g.bitmap.top << " xadvance=" << g.bitmap.advance
+        << " page=0 chnl=15\n";
   }
   fnt.close();
   if (!fnt) {

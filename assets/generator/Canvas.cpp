@@ -18,7 +18,9 @@ Rgba premultiply(Rgba c, float coverage) {
   return {c.r * a, c.g * a, c.b * a, a};
 }
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+std::uint8_t toByte(float v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 }  // namespace
 
@@ -70,14 +72,16 @@ void Canvas::draw(const Canvas& source, Box region, const Affine& toCanvas) {
   const Affine back = forward.inverse();
   Box reach{};
   bool first = true;
-  for (const Vec corner : {Vec{region.x, region.y}, Vec{region.right(), region.y}, Vec{region.x, region.bottom()},
-                           Vec{region.right(), region.bottom()}}) {
+  for (const Vec corner : {Vec{region.x, region.y}, Vec{region.right(), region.y},
+                           Vec{region.x, region.bottom()}, Vec{region.right(), region.bottom()}}) {
     const Vec q = forward.apply(corner);
     reach = first ? Box{q.x, q.y, 0, 0} : unite(reach, {q.x, q.y, 0, 0});
     first = false;
   }
-  const int x0 = std::max(0, static_cast<int>(std::floor(reach.x))), x1 = std::min(width_, static_cast<int>(std::ceil(reach.right())));
-  const int y0 = std::max(0, static_cast<int>(std::floor(reach.y))), y1 = std::min(height_, static_cast<int>(std::ceil(reach.bottom())));
+  const int x0 = std::max(0, static_cast<int>(std::floor(reach.x))),
+            x1 = std::min(width_, static_cast<int>(std::ceil(reach.right())));
+  const int y0 = std::max(0, static_cast<int>(std::floor(reach.y))),
+            y1 = std::min(height_, static_cast<int>(std::ceil(reach.bottom())));
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const Vec s = back.apply({x + 0.5f, y + 0.5f});
@@ -87,18 +91,11 @@ void Canvas::draw(const Canvas& source, Box region, const Affine& toCanvas) {
   }
 }
 
-void Canvas::draw(const Canvas& source, const Affine& toCanvas, float opacity) {
-  if (opacity >= 1.0f) {
-    draw(source, Box{0, 0, static_cast<float>(source.width_), static_cast<float>(source.height_)}, toCanvas);
-    return;
-  }
-  Canvas faded = source;
-  for (Rgba& p : faded.pixels_) p = {p.r * opacity, p.g * opacity, p.b * opacity, p.a * opacity};
-  draw(faded, toCanvas);
+void Canvas::draw(const Canvas& source, const Affine& toCanvas) {
+  draw(source, Box{0, 0, static_cast<float>(source.width_), static_cast<float>(source.height_)}, toCanvas);
 }
 
-Rgba Canvas::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+Rgba Canvas::straight(int x, int y) const {
   const Rgba p = pixels_[static_cast<std::size_t>(y) * width_ + x];
   if (p.a <= 0) return {};
   return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
@@ -109,7 +106,7 @@ std::vector<std::uint8_t> Canvas::rgba8() const {
   out.reserve(pixels_.size() * 4);
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
-      const Rgba c = pixel(x, y);
+      const Rgba c = straight(x, y);
       for (float v : {c.r, c.g, c.b, c.a}) out.push_back(toByte(v));
     }
   }

@@ -24,19 +24,19 @@ class Canvas {
   // Lays `colour` over one pixel with the given coverage (0..1); outside pixels are ignored.
   void blend(int x, int y, Rgba colour, float coverage);
   // Paints `source` through `toCanvas` (source pixels to this canvas), sampled bilinearly.
-  void draw(const Canvas& source, const Affine& toCanvas, float opacity = 1.0f);
+  void draw(const Canvas& source, const Affine& toCanvas);
   // Only the part of `source` inside `region`, with the region's top-left corner at the
   // origin of `toCanvas`.
   void draw(const Canvas& source, Box region, const Affine& toCanvas);
 
-  // Straight-alpha colour of one pixel; transparent outside.
-  Rgba pixel(int x, int y) const;
   // Rows top to bottom, 8 bits a channel, straight alpha.
   std::vector<std::uint8_t> rgba8() const;
   // A quarter turn clockwise: the top edge becomes the right edge.
   Canvas rotatedClockwise() const;
 
  private:
+  // Straight-alpha colour of one pixel.
+  Rgba straight(int x, int y) const;
   // Premultiplied colour at a point in source pixel units, bilinear, clamped to the region.
   Rgba sample(float x, float y, Box region) const;
 

@@ -15,7 +15,9 @@ constexpr Rgba hex(std::uint32_t rgb, float alpha = 1.0f) {
           static_cast<float>(rgb & 0xff) / 255.0f, alpha};
 }
 
-constexpr Rgba withAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+constexpr Rgba withAlpha(Rgba c, float alpha) {
+  return {c.r, c.g, c.b, alpha};
+}
 
 // t = 0 gives a, t = 1 gives b.
 constexpr Rgba mix(Rgba a, Rgba b, float t) {

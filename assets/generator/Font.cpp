@@ -79,9 +79,11 @@ void Font::draw(Canvas& canvas, std::string_view text, int pixelSize, Vec pen, c
   }
 }
 
-void Font::drawCentred(Canvas& canvas, std::string_view text, int pixelSize, Vec centre, const Paint& paint) const {
+void Font::drawCentred(Canvas& canvas, std::string_view text, int pixelSize, Vec centre,
+                       const Paint& paint) const {
   const TextExtent e = measure(text, pixelSize);
-  draw(canvas, text, pixelSize, {centre.x - e.advance / 2.0f, centre.y - (e.inkTop + e.inkBottom) / 2.0f}, paint);
+  draw(canvas, text, pixelSize, {centre.x - e.advance / 2.0f, centre.y - (e.inkTop + e.inkBottom) / 2.0f},
+       paint);
 }
 
 std::vector<std::string> Font::wrap(std::string_view text, int pixelSize, int maxWidth) const {

@@ -13,10 +13,10 @@ using FT_Face = struct FT_FaceRec_*;
 namespace assetgen {
 
 struct GlyphBitmap {
-  int width = 0, height = 0;  // pixels
-  int left = 0;               // pen to the bitmap's left edge
-  int top = 0;                // baseline up to the bitmap's top edge
-  int advance = 0;            // pen movement
+  int width = 0, height = 0;           // pixels
+  int left = 0;                        // pen to the bitmap's left edge
+  int top = 0;                         // baseline up to the bitmap's top edge
+  int advance = 0;                     // pen movement
   std::vector<std::uint8_t> coverage;  // rows top to bottom
 };
 
@@ -44,7 +44,8 @@ class Font {
   // Pen starts at `pen` on the baseline.
   void draw(Canvas& canvas, std::string_view text, int pixelSize, Vec pen, const Paint& paint) const;
   // The ink of the text centred on `centre`.
-  void drawCentred(Canvas& canvas, std::string_view text, int pixelSize, Vec centre, const Paint& paint) const;
+  void drawCentred(Canvas& canvas, std::string_view text, int pixelSize, Vec centre,
+                   const Paint& paint) const;
   // Words regrouped into lines no wider than `maxWidth`.
   std::vector<std::string> wrap(std::string_view text, int pixelSize, int maxWidth) const;
 

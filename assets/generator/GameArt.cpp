@@ -12,23 +12,28 @@ void drawTargetBoard(Canvas& canvas, Vec foot, float radius) {
   const Vec centre{foot.x, foot.y - radius * 0.55f - radius};
   // Post and two splayed feet.
   canvas.fill(rect({foot.x - radius * 0.14f, centre.y, radius * 0.28f, foot.y - centre.y - 2}), wood);
-  canvas.fill(capsule({foot.x, foot.y - radius * 0.3f}, {foot.x - radius * 0.45f, foot.y - 2}, radius * 0.16f), woodDark);
-  canvas.fill(capsule({foot.x, foot.y - radius * 0.3f}, {foot.x + radius * 0.45f, foot.y - 2}, radius * 0.16f), woodDark);
+  canvas.fill(
+      capsule({foot.x, foot.y - radius * 0.3f}, {foot.x - radius * 0.45f, foot.y - 2}, radius * 0.16f),
+      woodDark);
+  canvas.fill(
+      capsule({foot.x, foot.y - radius * 0.3f}, {foot.x + radius * 0.45f, foot.y - 2}, radius * 0.16f),
+      woodDark);
   // Rings from the rim inwards, with a light from the upper left.
   canvas.fill(circle(centre + Vec{1, 1.5f}, radius), hex(0x000000, 0.3f));
   const Rgba rings[] = {hex(0xd7261e), hex(0xfaf3e3), hex(0xd7261e), hex(0xfaf3e3), hex(0xffc72c)};
   for (int i = 0; i < 5; ++i) {
     const float r = radius * (1.0f - 0.19f * i);
-    canvas.fill(circle(centre, r), radial(centre + Vec{-r * 0.4f, -r * 0.4f}, r * 1.6f, shade(rings[i], 0.15f),
-                                           shade(rings[i], -0.2f)));
+    canvas.fill(circle(centre, r), radial(centre + Vec{-r * 0.4f, -r * 0.4f}, r * 1.6f,
+                                          shade(rings[i], 0.15f), shade(rings[i], -0.2f)));
   }
   canvas.stroke(circle(centre, radius - 0.5f), 1.2f, hex(0x5a1010));
 }
 
 void drawCoin(Canvas& canvas, Vec centre, float radius) {
   canvas.fill(circle(centre, radius), hex(0xb07a10));
-  canvas.fill(circle(centre + Vec{-0.5f, -0.5f}, radius - 1.2f),
-              radial(centre + Vec{-radius * 0.4f, -radius * 0.4f}, radius * 1.6f, hex(0xfff2a0), hex(0xe0a020)));
+  canvas.fill(
+      circle(centre + Vec{-0.5f, -0.5f}, radius - 1.2f),
+      radial(centre + Vec{-radius * 0.4f, -radius * 0.4f}, radius * 1.6f, hex(0xfff2a0), hex(0xe0a020)));
   canvas.stroke(circle(centre, radius * 0.62f), std::max(radius * 0.1f, 1.0f), hex(0xb07a10, 0.8f));
   canvas.fill(star(centre, radius * 0.42f, radius * 0.18f, 5), hex(0xc88a18));
 }
@@ -42,17 +47,20 @@ void drawGem(Canvas& canvas, Vec centre, float radius, Rgba colour) {
   canvas.fill(polygon({topL, topR, midR, midL}), shade(colour, 0.35f));
   canvas.fill(polygon({midL, {c.x - r * 0.3f, midL.y}, tip}), shade(colour, 0.1f));
   canvas.fill(polygon({{c.x - r * 0.3f, midL.y}, {c.x + r * 0.3f, midL.y}, tip}), colour);
-  canvas.fill(polygon({topL, {c.x - r * 0.1f, topL.y}, {c.x - r * 0.35f, midL.y}, midL}), hex(0xffffff, 0.45f));
+  canvas.fill(polygon({topL, {c.x - r * 0.1f, topL.y}, {c.x - r * 0.35f, midL.y}, midL}),
+              hex(0xffffff, 0.45f));
 }
 
 void drawSunburst(Canvas& canvas, Vec centre, float radius) {
   canvas.fill(circle(centre, radius), radial(centre, radius, hex(0xfff3a0, 0.9f), hex(0xffb000, 0.0f)));
-  canvas.fill(star(centre, radius * 0.98f, radius * 0.55f, 12), radial(centre, radius, hex(0xfff7c0), hex(0xffa800, 0.6f)));
+  canvas.fill(star(centre, radius * 0.98f, radius * 0.55f, 12),
+              radial(centre, radius, hex(0xfff7c0), hex(0xffa800, 0.6f)));
 }
 
 void drawDoubler(Canvas& canvas, const Font& bold, Vec centre, float radius) {
   drawCoin(canvas, centre, radius);
-  drawOutlinedLabel(canvas, bold, "x2", static_cast<int>(radius * 1.1f), centre, solid(hex(0xffffff)), hex(0xa0400a), 1.6f);
+  drawOutlinedLabel(canvas, bold, "x2", static_cast<int>(radius * 1.1f), centre, solid(hex(0xffffff)),
+                    hex(0xa0400a), 1.6f);
 }
 
 }  // namespace assetgen

@@ -10,13 +10,25 @@ struct Vec {
   float x = 0, y = 0;
 };
 
-constexpr Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vec operator*(Vec a, float s) { return {a.x * s, a.y * s}; }
-constexpr float dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-inline float length(Vec a) { return std::sqrt(dot(a, a)); }
+constexpr Vec operator+(Vec a, Vec b) {
+  return {a.x + b.x, a.y + b.y};
+}
+constexpr Vec operator-(Vec a, Vec b) {
+  return {a.x - b.x, a.y - b.y};
+}
+constexpr Vec operator*(Vec a, float s) {
+  return {a.x * s, a.y * s};
+}
+constexpr float dot(Vec a, Vec b) {
+  return a.x * b.x + a.y * b.y;
+}
+inline float length(Vec a) {
+  return std::sqrt(dot(a, a));
+}
 
-constexpr float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+constexpr float radians(float degrees) {
+  return degrees * std::numbers::pi_v<float> / 180.0f;
+}
 
 // An axis-aligned box: left, top, width, height.
 struct Box {
@@ -56,9 +68,10 @@ struct Affine {
 
 // First `second`, then `first`.
 constexpr Affine operator*(const Affine& first, const Affine& second) {
-  return {first.a * second.a + first.c * second.b, first.b * second.a + first.d * second.b,
-          first.a * second.c + first.c * second.d, first.b * second.c + first.d * second.d,
-          first.a * second.e + first.c * second.f + first.e, first.b * second.e + first.d * second.f + first.f};
+  return {
+      first.a * second.a + first.c * second.b,           first.b * second.a + first.d * second.b,
+      first.a * second.c + first.c * second.d,           first.b * second.c + first.d * second.d,
+      first.a * second.e + first.c * second.f + first.e, first.b * second.e + first.d * second.f + first.f};
 }
 
 }  // namespace assetgen

@@ -8,7 +8,9 @@ namespace assetgen {
 namespace {
 
 // Box coordinates as fractions of the box.
-Vec at(Box b, float fx, float fy) { return {b.x + b.w * fx, b.y + b.h * fy}; }
+Vec at(Box b, float fx, float fy) {
+  return {b.x + b.w * fx, b.y + b.h * fy};
+}
 
 }  // namespace
 
@@ -28,25 +30,30 @@ void drawSpeaker(Canvas& canvas, Box b, Rgba colour) {
               colour);
   const Shape rightSide = rect({at(b, 0.56f, 0).x, b.y, b.w, b.h});
   for (float r : {0.18f, 0.32f}) {
-    const Shape ring = subtract(circle(at(b, 0.5f, 0.5f), b.w * (r + 0.05f)), circle(at(b, 0.5f, 0.5f), b.w * r));
+    const Shape ring =
+        subtract(circle(at(b, 0.5f, 0.5f), b.w * (r + 0.05f)), circle(at(b, 0.5f, 0.5f), b.w * r));
     canvas.fill(intersect(ring, rightSide), colour);
   }
 }
 
 void drawNote(Canvas& canvas, Box b, Rgba colour) {
-  canvas.fill(rotated(ellipse(at(b, 0.34f, 0.76f), b.w * 0.16f, b.h * 0.11f), -25, at(b, 0.34f, 0.76f)), colour);
-  canvas.fill(rotated(ellipse(at(b, 0.74f, 0.66f), b.w * 0.16f, b.h * 0.11f), -25, at(b, 0.74f, 0.66f)), colour);
+  canvas.fill(rotated(ellipse(at(b, 0.34f, 0.76f), b.w * 0.16f, b.h * 0.11f), -25, at(b, 0.34f, 0.76f)),
+              colour);
+  canvas.fill(rotated(ellipse(at(b, 0.74f, 0.66f), b.w * 0.16f, b.h * 0.11f), -25, at(b, 0.74f, 0.66f)),
+              colour);
   canvas.fill(rect({at(b, 0.44f, 0).x, at(b, 0, 0.2f).y, b.w * 0.07f, b.h * 0.56f}), colour);
   canvas.fill(rect({at(b, 0.84f, 0).x, at(b, 0, 0.1f).y, b.w * 0.07f, b.h * 0.56f}), colour);
-  canvas.fill(polygon({at(b, 0.44f, 0.2f), at(b, 0.91f, 0.1f), at(b, 0.91f, 0.24f), at(b, 0.44f, 0.34f)}), colour);
+  canvas.fill(polygon({at(b, 0.44f, 0.2f), at(b, 0.91f, 0.1f), at(b, 0.91f, 0.24f), at(b, 0.44f, 0.34f)}),
+              colour);
 }
 
 void drawGear(Canvas& canvas, Box b, Rgba colour) {
   const Vec c = b.centre();
   Shape gear = circle(c, b.w * 0.3f);
   for (int i = 0; i < 8; ++i) {
-    gear = unite(std::move(gear), rotated(roundRect({c.x - b.w * 0.08f, b.y + b.h * 0.06f, b.w * 0.16f, b.h * 0.3f}, 1.5f),
-                                          45.0f * i, c));
+    gear = unite(std::move(gear),
+                 rotated(roundRect({c.x - b.w * 0.08f, b.y + b.h * 0.06f, b.w * 0.16f, b.h * 0.3f}, 1.5f),
+                         45.0f * i, c));
   }
   canvas.fill(subtract(std::move(gear), circle(c, b.w * 0.13f)), colour);
 }
@@ -71,7 +78,8 @@ void drawCheck(Canvas& canvas, Box b, Rgba colour) {
 void drawEnvelope(Canvas& canvas, Box b, Rgba colour) {
   const Box body{at(b, 0.1f, 0).x, at(b, 0, 0.22f).y, b.w * 0.8f, b.h * 0.56f};
   canvas.fill(roundRect(body, 2), colour);
-  canvas.fill(capsule({body.x + 2, body.y + 2}, {body.centre().x, body.y + body.h * 0.6f}, 1.6f), hex(0x000000, 0.45f));
+  canvas.fill(capsule({body.x + 2, body.y + 2}, {body.centre().x, body.y + body.h * 0.6f}, 1.6f),
+              hex(0x000000, 0.45f));
   canvas.fill(capsule({body.right() - 2, body.y + 2}, {body.centre().x, body.y + body.h * 0.6f}, 1.6f),
               hex(0x000000, 0.45f));
 }
@@ -92,7 +100,8 @@ void drawTrophy(Canvas& canvas, Box b, Rgba colour) {
 }
 
 void drawBag(Canvas& canvas, Box b, Rgba colour) {
-  canvas.fill(roundRect({at(b, 0.18f, 0).x, at(b, 0, 0.34f).y, b.w * 0.64f, b.h * 0.56f}, b.w * 0.1f), colour);
+  canvas.fill(roundRect({at(b, 0.18f, 0).x, at(b, 0, 0.34f).y, b.w * 0.64f, b.h * 0.56f}, b.w * 0.1f),
+              colour);
   const Vec c = at(b, 0.5f, 0.36f);
   const Shape ring = subtract(circle(c, b.w * 0.22f), circle(c, b.w * 0.15f));
   canvas.fill(intersect(ring, rect({b.x, b.y, b.w, c.y - b.y})), colour);

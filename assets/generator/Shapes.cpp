@@ -92,7 +92,8 @@ Shape rotated(Shape s, float degrees, Vec pivot) {
   const Box b = s.bounds;
   Box box{};
   bool first = true;
-  for (const Vec corner : {Vec{b.x, b.y}, Vec{b.right(), b.y}, Vec{b.x, b.bottom()}, Vec{b.right(), b.bottom()}}) {
+  for (const Vec corner :
+       {Vec{b.x, b.y}, Vec{b.right(), b.y}, Vec{b.x, b.bottom()}, Vec{b.right(), b.bottom()}}) {
     const Vec q = forward.apply(corner);
     box = first ? Box{q.x, q.y, 0, 0} : unite(box, {q.x, q.y, 0, 0});
     first = false;

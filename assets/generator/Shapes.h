@@ -14,7 +14,9 @@ struct Shape {
 };
 
 Shape roundRect(Box box, float radius);
-inline Shape rect(Box box) { return roundRect(box, 0); }
+inline Shape rect(Box box) {
+  return roundRect(box, 0);
+}
 Shape circle(Vec centre, float radius);
 Shape ellipse(Vec centre, float rx, float ry);
 // A line from a to b with round ends, `width` across.

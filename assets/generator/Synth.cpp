@@ -30,11 +30,18 @@ void Track::note(double start, double length, double hz, const Voice& voice, dou
     const double cycle = phase - std::floor(phase);
     double value = 0;
     switch (voice.wave) {
-      case Wave::Sine: value = std::sin(2 * std::numbers::pi * cycle); break;
-      case Wave::Triangle: value = 4 * std::abs(cycle - 0.5) - 1; break;
-      case Wave::Square: value = cycle < 0.5 ? 0.6 : -0.6; break;
+      case Wave::Sine:
+        value = std::sin(2 * std::numbers::pi * cycle);
+        break;
+      case Wave::Triangle:
+        value = 4 * std::abs(cycle - 0.5) - 1;
+        break;
+      case Wave::Square:
+        value = cycle < 0.5 ? 0.6 : -0.6;
+        break;
     }
-    samples_[first + i] += static_cast<float>(value) * voice.volume * envelope(t, length, voice.attack, voice.decay);
+    samples_[first + i] +=
+        static_cast<float>(value) * voice.volume * envelope(t, length, voice.attack, voice.decay);
   }
 }
 
@@ -62,6 +69,8 @@ std::vector<std::int16_t> Track::pcm16() const {
   return out;
 }
 
-double midiHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double midiHz(int note) {
+  return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 }  // namespace assetgen

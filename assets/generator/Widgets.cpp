@@ -10,7 +10,8 @@ void drawButtonFace(Canvas& canvas, Box box, const ButtonStyle& s, float radius)
   canvas.fill(roundRect({body.x, body.y + 2, body.w, body.h}, radius), hex(0x000000, 0.35f));
   canvas.fill(roundRect(body, radius), vertical(body, s.top, s.bottom));
   const Box gloss{body.x + 3, body.y + 2, body.w - 6, body.h * 0.45f};
-  canvas.fill(roundRect(gloss, std::max(radius - 2, 1.0f)), vertical(gloss, hex(0xffffff, 0.45f), hex(0xffffff, 0.05f)));
+  canvas.fill(roundRect(gloss, std::max(radius - 2, 1.0f)),
+              vertical(gloss, hex(0xffffff, 0.45f), hex(0xffffff, 0.05f)));
   canvas.stroke(roundRect(body.inset(0.75f), radius), 1.5f, s.border);
 }
 
@@ -20,7 +21,8 @@ void drawButton(Canvas& canvas, const Font& font, Box box, const ButtonStyle& s,
   drawLabel(canvas, font, label, pixelSize, {box.centre().x, box.centre().y - 1}, s.text);
 }
 
-void drawLabel(Canvas& canvas, const Font& font, std::string_view text, int pixelSize, Vec centre, Rgba colour) {
+void drawLabel(Canvas& canvas, const Font& font, std::string_view text, int pixelSize, Vec centre,
+               Rgba colour) {
   font.drawCentred(canvas, text, pixelSize, centre + Vec{1, 1}, solid(hex(0x000000, 0.45f)));
   font.drawCentred(canvas, text, pixelSize, centre, solid(colour));
 }

@@ -27,7 +27,8 @@ void drawButtonFace(Canvas& canvas, Box box, const ButtonStyle& s, float radius)
 void drawButton(Canvas& canvas, const Font& font, Box box, const ButtonStyle& s, std::string_view label,
                 int pixelSize, float radius = 8);
 // Text with a one-pixel dark shadow, centred on `centre`.
-void drawLabel(Canvas& canvas, const Font& font, std::string_view text, int pixelSize, Vec centre, Rgba colour);
+void drawLabel(Canvas& canvas, const Font& font, std::string_view text, int pixelSize, Vec centre,
+               Rgba colour);
 // Text ringed by `outline` of the given width, centred on `centre`.
 void drawOutlinedLabel(Canvas& canvas, const Font& font, std::string_view text, int pixelSize, Vec centre,
                        const Paint& fill, Rgba outline, float width);

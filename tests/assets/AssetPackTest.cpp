@@ -61,18 +61,18 @@ TEST_F(AssetPackTest, PicturesHaveTheSizesTheirLayoutsNeed) {
     int width, height;
   };
   const Expected pictures[] = {
-      {"main_bar_btn.png", 480, 70},          {"tx_hero_quokkin.png", 150, 150},
-      {"txsprite_hammer.png", 60, 24},        {"ground3.png", 599, 120},
-      {"ig_ground.png", 480, 64},             {"ig_m_ground.png", 480, 100},
-      {"ig_items.png", 256, 64},              {"txsprite_globe_ani.png", 400, 20},
-      {"txsprite_indicator.png", 198, 22},    {"mm_bar_scoreboard_a_l.png", 228, 30},
-      {"friends_menu_a_m.png", 350, 35},      {"help_p1.png", 300, 200},
-      {"help_p2.png", 300, 200},              {"Default.png", 320, 480},
-      {"score_bar_bg.png", 480, 30},          {"result_bg.png", 480, 320},
-      {"main_ad_android.png", 320, 50},       {"noti_popup.png", 300, 200},
-      {"moregames_back_l.png", 170, 320},     {"stamp_zone.png", 100, 320},
-      {"mm_expansion_bg.png", 70, 34},        {"result_main_btn.png", 90, 40},
-      {"result_store_btn.png", 90, 40},       {"result_retry_btn.png", 90, 40},
+      {"main_bar_btn.png", 480, 70},       {"tx_hero_quokkin.png", 150, 150},
+      {"txsprite_hammer.png", 60, 24},     {"ground3.png", 599, 120},
+      {"ig_ground.png", 480, 64},          {"ig_m_ground.png", 480, 100},
+      {"ig_items.png", 256, 64},           {"txsprite_globe_ani.png", 400, 20},
+      {"txsprite_indicator.png", 198, 22}, {"mm_bar_scoreboard_a_l.png", 228, 30},
+      {"friends_menu_a_m.png", 350, 35},   {"help_p1.png", 300, 200},
+      {"help_p2.png", 300, 200},           {"Default.png", 320, 480},
+      {"score_bar_bg.png", 480, 30},       {"result_bg.png", 480, 320},
+      {"main_ad_android.png", 320, 50},    {"noti_popup.png", 300, 200},
+      {"moregames_back_l.png", 170, 320},  {"stamp_zone.png", 100, 320},
+      {"mm_expansion_bg.png", 70, 34},     {"result_main_btn.png", 90, 40},
+      {"result_store_btn.png", 90, 40},    {"result_retry_btn.png", 90, 40},
   };
   for (const Expected& p : pictures) {
     const eng::DecodedImage image = decode(p.name);
@@ -83,18 +83,57 @@ TEST_F(AssetPackTest, PicturesHaveTheSizesTheirLayoutsNeed) {
 
 TEST_F(AssetPackTest, EveryPictureTheGameNamesIsAReadablePicture) {
   const char* names[] = {
-      "arrow_back.png", "arrow_next.png", "cell_btn_1.png", "cell_gem_1.png", "cell_gem_2.png", "cell_gem_3.png",
-      "cell_icon_bg.png", "cell_trade_1.png", "cell_trade_2.png", "cell_trade_3.png", "friends_message_btn.png",
-      "game_name.png", "gc_bar_arrow.png", "gc_bar_arrow_current.png", "gc_bar_arrow_personal.png",
-      "mm_badge_bg.png", "mm_friends_openfeint_name.png", "mm_friends_profile.png", "mm_go_back.png",
-      "mm_openfeint_badge.png", "particle_main.png", "particle_paper.png", "particle_stone.png",
-      "pause_main_btn.png", "pause_resume_btn.png", "pause_retry_btn.png", "result_stamp_personal.png",
-      "scorebar_alltime.png", "scorebar_new_personal.png", "scorebar_perconal.png", "scorebar_win_friend.png",
-      "shop_basic_btn.png", "shop_display_bg.png", "shop_one_btn.png", "shop_two_btn.png", "sprite_coin.png",
-      "sprite_gem.png", "stamp_item_bg.png", "stamp_item_x2.png", "test_icon.png", "txsprite_block.png",
-      "txsprite_checkbox_off.png", "txsprite_checkbox_on.png", "txsprite_facebook.png", "txsprite_facebook_m.png",
-      "txsprite_fx.png", "txsprite_light_sun_s.png", "txsprite_music.png", "txsprite_openfeint_s.png",
-      "txsprite_twitter.png", "txsprite_twitter_m.png",
+      "arrow_back.png",
+      "arrow_next.png",
+      "cell_btn_1.png",
+      "cell_gem_1.png",
+      "cell_gem_2.png",
+      "cell_gem_3.png",
+      "cell_icon_bg.png",
+      "cell_trade_1.png",
+      "cell_trade_2.png",
+      "cell_trade_3.png",
+      "friends_message_btn.png",
+      "game_name.png",
+      "gc_bar_arrow.png",
+      "gc_bar_arrow_current.png",
+      "gc_bar_arrow_personal.png",
+      "mm_badge_bg.png",
+      "mm_friends_openfeint_name.png",
+      "mm_friends_profile.png",
+      "mm_go_back.png",
+      "mm_openfeint_badge.png",
+      "particle_main.png",
+      "particle_paper.png",
+      "particle_stone.png",
+      "pause_main_btn.png",
+      "pause_resume_btn.png",
+      "pause_retry_btn.png",
+      "result_stamp_personal.png",
+      "scorebar_alltime.png",
+      "scorebar_new_personal.png",
+      "scorebar_perconal.png",
+      "scorebar_win_friend.png",
+      "shop_basic_btn.png",
+      "shop_display_bg.png",
+      "shop_one_btn.png",
+      "shop_two_btn.png",
+      "sprite_coin.png",
+      "sprite_gem.png",
+      "stamp_item_bg.png",
+      "stamp_item_x2.png",
+      "test_icon.png",
+      "txsprite_block.png",
+      "txsprite_checkbox_off.png",
+      "txsprite_checkbox_on.png",
+      "txsprite_facebook.png",
+      "txsprite_facebook_m.png",
+      "txsprite_fx.png",
+      "txsprite_light_sun_s.png",
+      "txsprite_music.png",
+      "txsprite_openfeint_s.png",
+      "txsprite_twitter.png",
+      "txsprite_twitter_m.png",
   };
   for (const char* name : names) {
     const eng::DecodedImage image = decode(name);
@@ -109,12 +148,18 @@ TEST_F(AssetPackTest, EveryCutRegionHoldsItsPicture) {
     Region region;
   };
   const Cut cuts[] = {
-      {"main_bar_btn.png", {0, 0, 50, 50}},      {"main_bar_btn.png", {50, 0, 95, 70}},
-      {"main_bar_btn.png", {145, 0, 105, 70}},   {"main_bar_btn.png", {250, 0, 110, 70}},
-      {"main_bar_btn.png", {360, 10, 55, 60}},   {"main_bar_btn.png", {415, 10, 65, 60}},
-      {"ig_items.png", {180, 0, 50, 60}},        {"mm_bar_scoreboard_a_l.png", {0, 0, 114, 30}},
-      {"mm_bar_scoreboard_a_l.png", {114, 0, 114, 30}}, {"friends_menu_a_m.png", {0, 0, 120, 35}},
-      {"friends_menu_a_m.png", {120, 0, 70, 35}}, {"friends_menu_a_m.png", {190, 0, 160, 35}},
+      {"main_bar_btn.png", {0, 0, 50, 50}},
+      {"main_bar_btn.png", {50, 0, 95, 70}},
+      {"main_bar_btn.png", {145, 0, 105, 70}},
+      {"main_bar_btn.png", {250, 0, 110, 70}},
+      {"main_bar_btn.png", {360, 10, 55, 60}},
+      {"main_bar_btn.png", {415, 10, 65, 60}},
+      {"ig_items.png", {180, 0, 50, 60}},
+      {"mm_bar_scoreboard_a_l.png", {0, 0, 114, 30}},
+      {"mm_bar_scoreboard_a_l.png", {114, 0, 114, 30}},
+      {"friends_menu_a_m.png", {0, 0, 120, 35}},
+      {"friends_menu_a_m.png", {120, 0, 70, 35}},
+      {"friends_menu_a_m.png", {190, 0, 160, 35}},
   };
   for (const Cut& c : cuts) {
     const eng::DecodedImage image = decode(c.name);
@@ -131,8 +176,8 @@ TEST_F(AssetPackTest, SheetFramesStayInsideTheirCells) {
     int frame;   // square frame side
     int frames;  // used frames, row by row
   };
-  const Sheet sheets[] = {{"tx_hero_quokkin.png", 50, 8}, {"txsprite_globe_ani.png", 20, 20},
-                          {"txsprite_indicator.png", 22, 9}};
+  const Sheet sheets[] = {
+      {"tx_hero_quokkin.png", 50, 8}, {"txsprite_globe_ani.png", 20, 20}, {"txsprite_indicator.png", 22, 9}};
   for (const Sheet& s : sheets) {
     const eng::DecodedImage image = decode(s.name);
     const int columns = image.width / s.frame;

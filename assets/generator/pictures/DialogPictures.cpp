@@ -29,7 +29,8 @@ void drawSpinner(Canvas& c) {
       const float angle = radians(360.0f * dot / kDots - 90);
       const int behind = frame == 0 ? kDots : (frame - 1 - dot + kDots) % kDots;
       const float alpha = 0.25f + 0.75f * std::max(0.0f, 1.0f - behind / 4.0f);
-      c.fill(circle(centre + Vec{std::cos(angle) * 7.5f, std::sin(angle) * 7.5f}, 2.2f), hex(0xffffff, alpha));
+      c.fill(circle(centre + Vec{std::cos(angle) * 7.5f, std::sin(angle) * 7.5f}, 2.2f),
+             hex(0xffffff, alpha));
     }
   }
 }

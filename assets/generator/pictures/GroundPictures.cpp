@@ -70,10 +70,12 @@ void drawMiddleGround(Canvas& c) {
     const float ground = hills.at(x);
     const float r = random.range(7, 12);
     fillWrapped(c, rect({x - 1.5f, ground - r - 4, 3, r + 8}), solid(hex(0x5b3a1e)));
-    fillWrapped(c, circle({x, ground - r - 6}, r), radial({x - r / 3, ground - r - 9}, r * 1.5f, hex(0x6fc25a), hex(0x2f7a34)));
+    fillWrapped(c, circle({x, ground - r - 6}, r),
+                radial({x - r / 3, ground - r - 9}, r * 1.5f, hex(0x6fc25a), hex(0x2f7a34)));
   }
   c.fill(hills.below(h), vertical({0, 30, w, h}, hex(0x79c45a), hex(0x3d8a3a)));
-  c.fill(Outline{w, 74, {{3, 5, 1.3f}, {8, 2, 0.4f}}}.below(h), vertical({0, 60, w, h}, hex(0x4f9e43), hex(0x2f6e2e)));
+  c.fill(Outline{w, 74, {{3, 5, 1.3f}, {8, 2, 0.4f}}}.below(h),
+         vertical({0, 60, w, h}, hex(0x4f9e43), hex(0x2f6e2e)));
 }
 
 // Near ground: grass on dirt; the walking line is 15 points above the bottom.
@@ -83,7 +85,8 @@ void drawNearGround(Canvas& c) {
   Random random(11);
   for (int i = 0; i < 40; ++i) {  // blades rising above the turf
     const float x = random.range(0, w), tall = random.range(5, 11), lean = random.range(-2.5f, 2.5f);
-    fillWrapped(c, polygon({{x - 1.8f, surface - 3}, {x + lean, surface - 3 - tall}, {x + 1.8f, surface - 3}}),
+    fillWrapped(c,
+                polygon({{x - 1.8f, surface - 3}, {x + lean, surface - 3 - tall}, {x + 1.8f, surface - 3}}),
                 solid(hex(0x4fae3c)));
   }
   for (int i = 0; i < 7; ++i) {  // small flowers
@@ -93,7 +96,8 @@ void drawNearGround(Canvas& c) {
     fillWrapped(c, circle({x, surface - tall}, 2.6f), solid(petal));
     fillWrapped(c, circle({x, surface - tall}, 1.0f), solid(hex(0xe0762a)));
   }
-  c.fill(rect({0, surface, w, h - surface}), vertical({0, surface, w, h - surface}, hex(0x9a6a3a), hex(0x5e3c1c)));
+  c.fill(rect({0, surface, w, h - surface}),
+         vertical({0, surface, w, h - surface}, hex(0x9a6a3a), hex(0x5e3c1c)));
   for (int i = 0; i < 26; ++i) {  // pebbles in the dirt
     const float x = random.range(0, w), y = random.range(surface + 5, h - 2);
     const float rx = random.range(1.5f, 3.5f), ry = random.range(1, 2);
@@ -104,7 +108,8 @@ void drawNearGround(Canvas& c) {
   const Outline turfBottom{w, surface + 3, {{19, 1, 0.5f}}};
   const Outline fringeBottom{w, surface + 5, {{29, 1, 2.1f}}};
   c.fill(subtract(turfBottom.below(h), fringeBottom.below(h)), hex(0x2f6a22, 0.85f));
-  c.fill(subtract(turfTop.below(h), turfBottom.below(h)), vertical({0, surface - 7, w, 12}, hex(0x8ee05c), hex(0x3f9a30)));
+  c.fill(subtract(turfTop.below(h), turfBottom.below(h)),
+         vertical({0, surface - 7, w, 12}, hex(0x8ee05c), hex(0x3f9a30)));
 }
 
 std::vector<Picture> groundPictures() {

@@ -26,7 +26,8 @@ void page(Canvas& c, const Fonts& f, const char* heading, const char* text) {
 
 void drawHowToPlay(Canvas& c, const Fonts& f) {
   page(c, f, "How to play",
-       "Targets slide toward the hero. Tap anywhere when one reaches him: the closer the hit, the more points.");
+       "Targets slide toward the hero. Tap anywhere when one reaches him: the closer the hit, the more "
+       "points.");
   c.fill(rect({20, 103, 260, 2}), hex(0x6a9a3a));
   drawHeroPuppet(c, {70, 100}, 0.8f, {15, 0});
   drawTargetBoard(c, {150, 104}, 16);
@@ -37,7 +38,8 @@ void drawHowToPlay(Canvas& c, const Fonts& f) {
 
 void drawBonus(Canvas& c, const Fonts& f) {
   page(c, f, "Combos and bonus",
-       "Perfect hits build combos and speed. A stamp target opens a bonus strip on the left: tap the flying x2 coins. "
+       "Perfect hits build combos and speed. A stamp target opens a bonus strip on the left: tap the flying "
+       "x2 coins. "
        "Let a target pass and the game ends.");
   c.fill(roundRect({20, 36, 60, 72}, 6), linear({20, 0}, hex(0xffd040, 0.7f), {80, 0}, hex(0xffd040, 0.1f)));
   drawSunburst(c, {50, 72}, 22);

@@ -80,7 +80,8 @@ void drawHammer(Canvas& hammer) {
 
 std::vector<Picture> heroPictures() {
   return {
-      {"tx_hero_quokkin.png", kHeroSheetSide, kHeroSheetSide, [](Canvas& c, const Fonts&) { drawHeroSheet(c); }},
+      {"tx_hero_quokkin.png", kHeroSheetSide, kHeroSheetSide,
+       [](Canvas& c, const Fonts&) { drawHeroSheet(c); }},
       {"txsprite_hammer.png", kHammerWidth, kHammerHeight, [](Canvas& c, const Fonts&) { drawHammer(c); }},
   };
 }

@@ -10,7 +10,9 @@ namespace {
 // The game cuts its target from the 50 × 60 region at (180, 0).
 constexpr Box kTargetRegion{180, 0, 50, 60};
 
-void drawItems(Canvas& c) { drawTargetBoard(c, {kTargetRegion.centre().x, kTargetRegion.bottom()}, 21); }
+void drawItems(Canvas& c) {
+  drawTargetBoard(c, {kTargetRegion.centre().x, kTargetRegion.bottom()}, 21);
+}
 
 // The tap strip on the left edge: a golden glow fading to the right.
 void drawStampZone(Canvas& c, const Fonts& fonts) {
@@ -19,7 +21,8 @@ void drawStampZone(Canvas& c, const Fonts& fonts) {
   c.fill(rect({0, 0, 3, h}), hex(0xfff0a0, 0.9f));
   for (int i = 0; i < 5; ++i) {
     const float y = h * (i + 0.5f) / 5;
-    drawOutlinedLabel(c, fonts.bold, "TAP", 16, {34, y}, solid(hex(0xffffff, 0.85f)), hex(0xb06a00, 0.6f), 1.5f);
+    drawOutlinedLabel(c, fonts.bold, "TAP", 16, {34, y}, solid(hex(0xffffff, 0.85f)), hex(0xb06a00, 0.6f),
+                      1.5f);
   }
 }
 
@@ -29,8 +32,14 @@ std::vector<Picture> lanePictures() {
   return {
       {"ig_items.png", 256, 64, [](Canvas& c, const Fonts&) { drawItems(c); }},
       {"stamp_zone.png", 100, 320, drawStampZone},
-      {"stamp_item_bg.png", 60, 60, [](Canvas& c, const Fonts&) { drawSunburst(c, {30, 30}, 29); }},
-      {"stamp_item_x2.png", 40, 40, [](Canvas& c, const Fonts& f) { drawDoubler(c, f.bold, {20, 20}, 17); }},
+      {"stamp_item_bg.png", 60, 60,
+       [](Canvas& c, const Fonts&) {
+         drawSunburst(c, {30, 30}, 29);
+       }},
+      {"stamp_item_x2.png", 40, 40,
+       [](Canvas& c, const Fonts& f) {
+         drawDoubler(c, f.bold, {20, 20}, 17);
+       }},
   };
 }
 

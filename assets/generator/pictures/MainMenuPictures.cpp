@@ -46,10 +46,10 @@ void drawMenuBar(Canvas& c, const Fonts& f) {
 // The game's name in big outlined letters.
 void drawTitle(Canvas& c, const Fonts& f, Vec centre, int size) {
   const Box band{centre.x - size * 3.0f, centre.y - size * 0.6f, size * 6.0f, size * 1.2f};
-  drawOutlinedLabel(c, f.bold, "Tumbleroo", size, centre + Vec{0, 3}, solid(hex(0x3a1a08, 0.6f)), hex(0x3a1a08, 0.6f),
-                    size / 12.0f);
-  drawOutlinedLabel(c, f.bold, "Tumbleroo", size, centre, vertical(band, hex(0xfff27a), hex(0xff8a1a)), hex(0x5a2a0a),
-                    size / 12.0f);
+  drawOutlinedLabel(c, f.bold, "Tumbleroo", size, centre + Vec{0, 3}, solid(hex(0x3a1a08, 0.6f)),
+                    hex(0x3a1a08, 0.6f), size / 12.0f);
+  drawOutlinedLabel(c, f.bold, "Tumbleroo", size, centre, vertical(band, hex(0xfff27a), hex(0xff8a1a)),
+                    hex(0x5a2a0a), size / 12.0f);
 }
 
 void drawGameName(Canvas& c, const Fonts& f) {

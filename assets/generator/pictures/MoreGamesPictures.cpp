@@ -23,6 +23,8 @@ void drawBackground(Canvas& c, const Fonts& f) {
 
 }  // namespace
 
-std::vector<Picture> moreGamesPictures() { return {{"moregames_back_l.png", 170, 320, drawBackground}}; }
+std::vector<Picture> moreGamesPictures() {
+  return {{"moregames_back_l.png", 170, 320, drawBackground}};
+}
 
 }  // namespace assetgen

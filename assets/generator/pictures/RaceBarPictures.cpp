@@ -51,8 +51,9 @@ void drawFriendMark(Canvas& c) {
 void drawTag(Canvas& c, Rgba colour, bool tailUp, float tailX) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   const Box body = tailUp ? Box{1, 14, w - 2, h - 15} : Box{1, 1, w - 2, h - 12};
-  const Shape tail = tailUp ? polygon({{tailX, 1}, {tailX - 7, 16}, {tailX + 7, 16}})
-                            : polygon({{tailX - 6, body.bottom() - 1}, {tailX + 6, body.bottom() - 1}, {tailX, h - 1}});
+  const Shape tail =
+      tailUp ? polygon({{tailX, 1}, {tailX - 7, 16}, {tailX + 7, 16}})
+             : polygon({{tailX - 6, body.bottom() - 1}, {tailX + 6, body.bottom() - 1}, {tailX, h - 1}});
   const Shape bubble = unite(roundRect(body, 8), tail);
   c.fill(grown(bubble, 1), hex(0x1a1a1a, 0.8f));
   c.fill(bubble, vertical(body, shade(colour, 0.3f), shade(colour, -0.2f)));
@@ -78,8 +79,8 @@ Rgba globeColour(Vec p, Vec centre, float radius, float turn) {
   struct Land {
     float lon, lat, size;  // degrees
   };
-  static constexpr Land lands[] = {{0, 20, 32}, {35, -15, 22}, {110, 35, 40}, {150, -25, 18}, {220, 10, 30},
-                                   {260, 45, 20}, {300, -35, 26}};
+  static constexpr Land lands[] = {{0, 20, 32},   {35, -15, 22}, {110, 35, 40}, {150, -25, 18},
+                                   {220, 10, 30}, {260, 45, 20}, {300, -35, 26}};
   const float dx = (p.x - centre.x) / radius, dy = (p.y - centre.y) / radius;
   const float z = std::sqrt(std::max(0.0f, 1 - dx * dx - dy * dy));
   const float lat = std::asin(std::clamp(-dy, -1.0f, 1.0f));
@@ -120,8 +121,10 @@ std::vector<Picture> raceBarPictures() {
       {"gc_bar_arrow_personal.png", 16, 20, [](Canvas& c, const Fonts&) { drawArrow(c, hex(0xffc83a)); }},
       {"gc_bar_arrow_current.png", 16, 20, [](Canvas& c, const Fonts&) { drawArrow(c, hex(0x3ad8ff)); }},
       {"gc_bar_arrow.png", 14, 14, [](Canvas& c, const Fonts&) { drawFriendMark(c); }},
-      {"scorebar_perconal.png", 80, 40, [](Canvas& c, const Fonts&) { drawTag(c, hex(0xf0a020), true, 0.47f * 80); }},
-      {"scorebar_alltime.png", 90, 40, [](Canvas& c, const Fonts&) { drawTag(c, hex(0x8a5cf0), false, 0.35f * 90); }},
+      {"scorebar_perconal.png", 80, 40,
+       [](Canvas& c, const Fonts&) { drawTag(c, hex(0xf0a020), true, 0.47f * 80); }},
+      {"scorebar_alltime.png", 90, 40,
+       [](Canvas& c, const Fonts&) { drawTag(c, hex(0x8a5cf0), false, 0.35f * 90); }},
       {"scorebar_new_personal.png", 340, 56, [](Canvas& c, const Fonts&) { drawBanner(c, hex(0xf08a20)); }},
       {"scorebar_win_friend.png", 340, 56, [](Canvas& c, const Fonts&) { drawBanner(c, hex(0x2a9ad8)); }},
       {"txsprite_globe_ani.png", 400, 20, [](Canvas& c, const Fonts&) { drawGlobeFrames(c); }},

@@ -12,7 +12,8 @@ void badge(Canvas& c, Rgba colour) {
   const Vec centre{c.width() / 2.0f, c.height() / 2.0f};
   const float r = c.width() / 2.0f - 1;
   c.fill(circle(centre + Vec{0, 1}, r), hex(0x000000, 0.35f));
-  c.fill(circle(centre, r), radial(centre + Vec{-r / 2, -r / 2}, r * 2, shade(colour, 0.35f), shade(colour, -0.2f)));
+  c.fill(circle(centre, r),
+         radial(centre + Vec{-r / 2, -r / 2}, r * 2, shade(colour, 0.35f), shade(colour, -0.2f)));
   c.stroke(circle(centre, r - 0.5f), 1, shade(colour, -0.5f));
 }
 
@@ -48,11 +49,18 @@ std::vector<Picture> settingsPictures() {
          badge(c, hex(0x3cb44a));
          drawNote(c, {6, 5, 19, 19}, hex(0xffffff));
        }},
-      {"txsprite_block.png", 30, 30, [](Canvas& c, const Fonts&) { drawProhibition(c, {0, 0, 30, 30}); }},
-      {"txsprite_facebook.png", 30, 30, [](Canvas& c, const Fonts& f) { letterTile(c, f.bold, kFacebookBlue, "f"); }},
-      {"txsprite_facebook_m.png", 24, 24, [](Canvas& c, const Fonts& f) { letterTile(c, f.bold, kFacebookBlue, "f"); }},
-      {"txsprite_twitter.png", 30, 30, [](Canvas& c, const Fonts& f) { letterTile(c, f.bold, kTwitterBlue, "t"); }},
-      {"txsprite_twitter_m.png", 24, 24, [](Canvas& c, const Fonts& f) { letterTile(c, f.bold, kTwitterBlue, "t"); }},
+      {"txsprite_block.png", 30, 30,
+       [](Canvas& c, const Fonts&) {
+         drawProhibition(c, {0, 0, 30, 30});
+       }},
+      {"txsprite_facebook.png", 30, 30,
+       [](Canvas& c, const Fonts& f) { letterTile(c, f.bold, kFacebookBlue, "f"); }},
+      {"txsprite_facebook_m.png", 24, 24,
+       [](Canvas& c, const Fonts& f) { letterTile(c, f.bold, kFacebookBlue, "f"); }},
+      {"txsprite_twitter.png", 30, 30,
+       [](Canvas& c, const Fonts& f) { letterTile(c, f.bold, kTwitterBlue, "t"); }},
+      {"txsprite_twitter_m.png", 24, 24,
+       [](Canvas& c, const Fonts& f) { letterTile(c, f.bold, kTwitterBlue, "t"); }},
   };
 }
 

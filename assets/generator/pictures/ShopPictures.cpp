@@ -42,7 +42,9 @@ void drawCoinStack(Canvas& c, int stacks) {
   }
 }
 
-void drawCellButton(Canvas& c) { drawButtonFace(c, {0, 0, 70, 30}, style::grey, 9); }
+void drawCellButton(Canvas& c) {
+  drawButtonFace(c, {0, 0, 70, 30}, style::grey, 9);
+}
 
 void drawTestIcon(Canvas& c, const Fonts& f) {
   c.fill(roundRect({2, 2, 36, 36}, 6), hex(0xb0b8c4));
@@ -55,8 +57,14 @@ void drawTestIcon(Canvas& c, const Fonts& f) {
 std::vector<Picture> shopPictures() {
   return {
       {"shop_display_bg.png", 130, 76, drawDisplay},
-      {"sprite_coin.png", 20, 20, [](Canvas& c, const Fonts&) { drawCoin(c, {10, 10}, 9); }},
-      {"sprite_gem.png", 20, 20, [](Canvas& c, const Fonts&) { drawGem(c, {10, 10.5f}, 9, kGemBlue); }},
+      {"sprite_coin.png", 20, 20,
+       [](Canvas& c, const Fonts&) {
+         drawCoin(c, {10, 10}, 9);
+       }},
+      {"sprite_gem.png", 20, 20,
+       [](Canvas& c, const Fonts&) {
+         drawGem(c, {10, 10.5f}, 9, kGemBlue);
+       }},
       listButton("shop_basic_btn.png", style::blue, "GEMS"),
       listButton("shop_one_btn.png", style::green, "ITEMS 1"),
       listButton("shop_two_btn.png", style::orange, "ITEMS 2"),
