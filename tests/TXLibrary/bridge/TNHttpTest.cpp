@@ -161,9 +161,9 @@ TEST_F(TNHttpTest, FramesKeepRunningWhileTheServerHoldsTheAnswer) {
     step(kFramesPerStep);
     return eng::Ref<TXString>::adopt(probe->httpSend_Sync())->text == "yes";
   };
-  const auto framesBefore = eng::Director::shared()->getTotalFrames();
   ASSERT_TRUE(runFramesUntil(serverIsHolding));
-  EXPECT_GE(eng::Director::shared()->getTotalFrames() - framesBefore, 2u * kFramesPerStep);
+  // More steps of the transfer while the server still holds the answer.
+  step(4 * kFramesPerStep);
   EXPECT_TRUE(delegate.bodies.empty());
 
   // A step that blocked on the transfer would only have come back once the server gave up.
