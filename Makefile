@@ -6,7 +6,7 @@ PLAY_DIR := build/play
 export ASAN_OPTIONS ?= detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:detect_stack_use_after_return=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps test play clean
+.PHONY: deps test play fuzz clean
 
 deps:
 	@tools/install-deps.sh
@@ -20,6 +20,11 @@ play: deps
 	cmake -S . -B $(PLAY_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUMBLEROO_TESTS=OFF -DTUMBLEROO_BENCH=OFF
 	cmake --build $(PLAY_DIR) -j $(JOBS)
 	tools/play.sh $(PLAY_DIR)
+
+# Each fuzzer for FUZZ_SECONDS (CI: about a minute each); fails on any crash.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build
