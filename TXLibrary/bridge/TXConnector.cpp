@@ -1,0 +1,160 @@
+#include "TXLibrary/bridge/TXConnector.h"
+
+#include "TXLibrary/bridge/TDJson.h"
+#include "TXLibrary/bridge/TXAndroidLog.h"
+#include "TXLibrary/bridge/TXConnectorJNI.h"
+#include "TXLibrary/layers/TXString.h"
+#include "app/TXManagerAudio.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+constexpr const char* kTweetHashtag = "#quillfern";
+constexpr const char* kFriendRecordKeys[] = {"id", "name", "online", "highScore", "rank", "lastPlayedGame"};
+
+}  // namespace
+
+TXConnector& TXConnector::instance() {
+  // Made once and never destroyed: its friend records must not be released after the engine.
+  static TXConnector* const made = new TXConnector;
+  return *made;
+}
+
+TXConnector* TXConnector::shared() {
+  TXConnector& connector = instance();
+  if (connector.needsInit) {
+    connector.needsInit = false;
+    connector.init();
+  }
+  return &connector;
+}
+
+void TXConnector::resetForTesting() {
+  TXConnector& connector = instance();
+  connector.openFeintDelegate = nullptr;
+  connector.isOpenFeintLogin = false;
+  connector.friendRecords.reset();
+  connector.needsInit = true;
+}
+
+void TXConnector::setPlatformAnswers(TXPlatformAnswers* answers) { instance().platformAnswers = answers; }
+
+void TXConnector::init() {
+  isOpenFeintLogin = false;
+  eng::FileUtils::shared()->setPopupNotify(false);
+  reloadFriends();
+  TXManagerAudio::shared();  // preloads the sounds
+  initJNI();
+}
+
+void TXConnector::openURL(const std::string& url) { openURLJNI(url); }
+
+void TXConnector::setAdViewHidden(bool hidden) { setAdViewHiddenJNI(hidden); }
+
+void TXConnector::loginOutFacebook(bool login) {
+  if (!login) {
+    loginOutFacebookJNI(false);
+    return;
+  }
+  if (!isFacebookLoginJNI()) loginOutFacebookJNI(true);
+  // Already logged in: the sign-out confirmation goes here once the alert dialogs exist.
+}
+
+void TXConnector::loginOutTwitter(bool login) {
+  if (!login) {
+    loginOutTwitterJNI(false);
+    return;
+  }
+  if (!isTwitterLoginJNI()) loginOutTwitterJNI(true);
+  // Already logged in: the sign-out confirmation goes here once the alert dialogs exist.
+}
+
+void TXConnector::onLogoutFacebook(eng::Object*) {
+  TXAndroidLog("onLogoutFacebook");
+  loginOutFacebook(false);
+}
+
+void TXConnector::onLogoutTwitter(eng::Object*) {
+  TXAndroidLog("onLogoutTwitter");
+  loginOutTwitter(false);
+}
+
+void TXConnector::onFacebookSend() {
+  // Logged in: the Facebook share dialog goes here once the alert dialogs exist.
+  if (!isFacebookLogin()) loginOutFacebook(true);
+}
+
+void TXConnector::onTwitterSend() {
+  // Logged in: the Twitter share dialog goes here once the alert dialogs exist.
+  if (!isTwitterLogin()) loginOutTwitter(true);
+}
+
+void TXConnector::sendFacebookMassage(const std::string& part1, const std::string& part2,
+                                      const std::string& part3, const std::string& part4,
+                                      const std::string& part5) {
+  sendFacebookMassageJNI(part1, part2, part3, part4, part5);
+}
+
+void TXConnector::sendTwitterMassage(const std::string& text) {
+  sendTwitterMassageJNI(text + " " + kTweetHashtag);
+}
+
+bool TXConnector::isFacebookLogin() { return isFacebookLoginJNI(); }
+
+bool TXConnector::isTwitterLogin() { return isTwitterLoginJNI(); }
+
+int TXConnector::getPersonalHighScore() {
+  if (platformAnswers) return platformAnswers->personalHighScore();
+  reloadPersonalHighScoreJNI();
+  return getPersonalHighScoreJNI();
+}
+
+int TXConnector::getAllTimeHighScore() {
+  if (platformAnswers) return platformAnswers->allTimeHighScore();
+  reloadAllTimeHighScoreJNI();
+  return getAllTimeHighScoreJNI();
+}
+
+eng::Array* TXConnector::getFriendDicArray() {
+  if (!friendsJson()) return friendRecords.get();
+  // The first answer only tells that a list exists; the second is the one converted.
+  const std::optional<std::string> json = friendsJson();
+  if (!json) return friendRecords.get();
+  TXAndroidLog("getFriendsJsonJNI : " + *json + " ");
+  eng::Ref<eng::Array> keys(eng::Array::create());
+  for (const char* key : kFriendRecordKeys) keys->add(TXString::string(key));
+  friendRecords = eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(json->c_str(), keys.get()));
+  return friendRecords.get();
+}
+
+std::optional<std::string> TXConnector::friendsJson() {
+  return platformAnswers ? platformAnswers->friendsJson() : getFriendsJsonJNI();
+}
+
+void TXConnector::reloadFriends() { reloadFriendsJNI(); }
+
+void TXConnector::submitHighScore(int score) { submitHighScoreJNI(score); }
+
+void TXConnector::showLeaderboard() { showLeaderboardJNI(); }
+
+void TXConnector::showAchievements() { showAchievementsJNI(); }
+
+void TXConnector::showAddFriend() { showAddFriendJNI(); }
+
+void TXConnector::setOpenFeintDelegate(TXOpenFeintDelegate* delegate) {
+  openFeintDelegate = delegate;
+  setIsOpenFentLogin(true);
+}
+
+void TXConnector::setIsOpenFentLogin(bool login) {
+  isOpenFeintLogin = login;
+  if (login && openFeintDelegate != nullptr) openFeintDelegate->openFeintDidLogin();
+}
+
+void TXConnector::purchaseToType(int) {
+  // The waiting message "Wating for ..." goes here once the notification center exists.
+}
+
+void TXConnector::purchaseDidComplete() {
+  // Dismisses the waiting message once the notification center exists.
+}
