@@ -33,4 +33,17 @@ void DrawList::endGrid() {
   commands_.push_back(cmd);
 }
 
+void DrawList::beginClip(const Rect& rect) {
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::Kind::ClipBegin;
+  cmd.gridRect = rect;
+  commands_.push_back(cmd);
+}
+
+void DrawList::endClip() {
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::Kind::ClipEnd;
+  commands_.push_back(cmd);
+}
+
 }  // namespace eng

@@ -27,6 +27,8 @@ struct DrawCommand {
     Quads,      // quads [first, first + count) of the quad buffer
     GridBegin,  // a node whose subtree is drawn through a distorted grid until the matching GridEnd
     GridEnd,
+    ClipBegin,  // what follows until the matching ClipEnd is cut to gridRect (design points)
+    ClipEnd,
   };
   Kind kind = Kind::Quads;
   const Texture* texture = nullptr;  // none: untextured (colour only)
@@ -51,6 +53,8 @@ class DrawList {
   void addQuad(const Texture* texture, BlendMode blend, const Quad& quad);
   void beginGrid(const Rect& rect, int gridX, int gridY, const Point* offsets);
   void endGrid();
+  void beginClip(const Rect& rect);
+  void endClip();
 
   const std::vector<Quad>& quads() const { return quads_; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
