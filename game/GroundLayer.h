@@ -29,6 +29,8 @@ class GroundStrip : public eng::Layer {
 
  private:
   void addTile(float x);
+  // Points every tile moves left in this frame.
+  float frameStep() const;
   StartScene* delegate = nullptr;
   float tileWidth;
   float ratio = 0;

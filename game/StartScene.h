@@ -69,6 +69,7 @@ class StartScene : public eng::Layer {
   static GameObserver* getObserver();
 
  private:
+  friend class StampLayer;  // builds its collection burst from the same stone burst
   eng::Sprite* findCurrentTarget() const;
   static eng::ParticleSystem* makeStoneBurst();
 
