@@ -134,6 +134,6 @@ void StampLayer::endStamp(float) {
 }
 
 void StampLayer::removeAll(float) {
-  delegate->setIsStampMode(false);
+  if (delegate) delegate->setIsStampMode(false);
   removeFromParentAndCleanup(true);
 }
