@@ -30,13 +30,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   action->startWithTarget(target);
 }
 
-void ActionManager::removeAction(Action* action) {
-  if (!action) return;
-  Node* target = action->getOriginalTarget();
+void ActionManager::removeFirstMatching(Node* target, const std::function<bool(const Action&)>& matches) {
   Entry* entry = find(target);
   if (!entry) return;
   for (auto& slot : entry->actions) {
-    if (slot.get() == action) {
+    if (slot && matches(*slot)) {
       Ref<Action> keep = slot;
       slot.reset();
       keep->stop();
@@ -47,19 +45,13 @@ void ActionManager::removeAction(Action* action) {
   if (!updating_) compact();
 }
 
+void ActionManager::removeAction(Action* action) {
+  if (!action) return;
+  removeFirstMatching(action->getOriginalTarget(), [&](const Action& a) { return &a == action; });
+}
+
 void ActionManager::removeActionByTag(int tag, Node* target) {
-  Entry* entry = find(target);
-  if (!entry) return;
-  for (auto& slot : entry->actions) {
-    if (slot && slot->getTag() == tag) {
-      Ref<Action> keep = slot;
-      slot.reset();
-      keep->stop();
-      needsCompact_ = true;
-      break;
-    }
-  }
-  if (!updating_) compact();
+  removeFirstMatching(target, [&](const Action& a) { return a.getTag() == tag; });
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {

@@ -1,5 +1,6 @@
 #pragma once
 // Runs the actions of every node; stepped by the scheduler with the scaled frame time.
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +38,7 @@ class ActionManager {
     std::vector<Ref<Action>> actions;
   };
   Entry* find(const Node* target) const;
+  void removeFirstMatching(Node* target, const std::function<bool(const Action&)>& matches);
   void compact();
 
   std::vector<std::unique_ptr<Entry>> entries_;
