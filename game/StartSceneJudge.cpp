@@ -84,7 +84,9 @@ void StartScene::adjudicate(float d, Sprite* target) {
   TXManagerAudio::shared()->playEffectType(TXManagerAudio::kEffectHammer);
   shakyEffect();
 
-  const int percent = static_cast<int>((d / judgeWindow) * (-100.0f) + 100.0f);
+  // Scaled before the division, so whole and half-point distances give exact percents in float
+  // (30 points: 40 %; dividing first gives 39.999996 and so 39).
+  const int percent = static_cast<int>(d * (-100.0f) / judgeWindow + 100.0f);
 
   bool openedStamp = false;
   const int tag = target->getTag();

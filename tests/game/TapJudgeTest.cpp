@@ -1,6 +1,7 @@
 // The tap half of the game scene, through real taps on a lane laid out by hand: the five
 // grades and their bounds, the points, the combo tiers, which target a tap judges, the tap
 // lock under the hit-stop, the stamp strip and the stamp bonus.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@ std::size_t hammerHits(const RecordingSoundEngine& sound) {
     if (call.op == "playEffect" && call.path.ends_with("hammer_crash.m4a")) ++hits;
   }
   return hits;
+}
+
+// A test name for a distance from the timing x, such as "ahead_9_9" or "behind_30".
+std::string distanceName(float d) {
+  std::string name = testing::PrintToString(d < 0 ? -d : d);
+  for (char& c : name) {
+    if (c == '.') c = '_';
+  }
+  return (d < 0 ? "behind_" : "ahead_") + name;
 }
 
 // A swing sets the arm to -90° and turns it on toward -360°; a test parks it at 0 first.
@@ -60,6 +70,8 @@ const GradeCase kGrades[] = {
     {49.9f, 5, 20, 12 / 1.8f, 0.4f / 1.8f, 1.2f, 0, 0},
 };
 
+void PrintTo(const GradeCase& c, std::ostream* out) { *out << "d " << c.d; }
+
 class GradeTest : public GamePlayTest, public ::testing::WithParamInterface<GradeCase> {};
 
 TEST_P(GradeTest, DistanceSetsGradeBurstMultiplierComboAndPoints) {
@@ -90,7 +102,8 @@ TEST_P(GradeTest, DistanceSetsGradeBurstMultiplierComboAndPoints) {
   EXPECT_FLOAT_EQ(game->getGameSpeed(), (top ? 0.3f : 6.0f) * c.multiplier);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, GradeTest, ::testing::ValuesIn(kGrades));
+INSTANTIATE_TEST_SUITE_P(Bounds, GradeTest, ::testing::ValuesIn(kGrades),
+                         [](const auto& param) { return distanceName(param.param.d); });
 
 TEST_F(GamePlayTest, TheBestTimingLowersTheMultiplierAndATopHitOutsideItRaisesIt) {
   judgeOne(25);
@@ -196,6 +209,8 @@ struct LockCase {
   bool secondTaken;
 };
 
+void PrintTo(const LockCase& c, std::ostream* out) { *out << "d " << c.firstD << ", " << c.gapFrames << " frames"; }
+
 class TapLockTest : public GamePlayTest, public ::testing::WithParamInterface<LockCase> {};
 
 TEST_P(TapLockTest, ASecondTapInsideHalfASecondOfSchedulerTimeIsIgnoredWithoutASwing) {
@@ -220,7 +235,11 @@ INSTANTIATE_TEST_SUITE_P(Gaps, TapLockTest,
                                            LockCase{30, 33, true},   // 0.55 s
                                            // The hit-stop's 0.3 time scale stretches the lock.
                                            LockCase{5, 33, false},
-                                           LockCase{5, 48, true}));
+                                           LockCase{5, 48, true}),
+                         [](const auto& param) {
+                           return distanceName(param.param.firstD) + "_then_" +
+                                  std::to_string(param.param.gapFrames) + "_frames";
+                         });
 
 TEST_F(GamePlayTest, DuringTheStampModeTheLeftStripBelongsToTheStampLayer) {
   struct Case {
@@ -276,6 +295,8 @@ struct BonusCase {
   int added;
 };
 
+void PrintTo(const BonusCase& c, std::ostream* out) { *out << "multiplier " << c.multiplier; }
+
 class BonusTest : public GamePlayTest, public ::testing::WithParamInterface<BonusCase> {};
 
 TEST_P(BonusTest, ABonusIsTheTruncatedProductOfThePointsAndTheMultiplier) {
@@ -291,7 +312,8 @@ TEST_P(BonusTest, ABonusIsTheTruncatedProductOfThePointsAndTheMultiplier) {
 
 INSTANTIATE_TEST_SUITE_P(Multipliers, BonusTest,
                          ::testing::Values(BonusCase{{25, 25, 12.5f}, 1.5f, 180},
-                                           BonusCase{{16.7f, 12.5f, 5}, 1.27f, 152}));
+                                           BonusCase{{16.7f, 12.5f, 5}, 1.27f, 152}),
+                         [](const auto& param) { return "gives_" + std::to_string(param.param.added); });
 
 }  // namespace
 }  // namespace tumbleroo::test
