@@ -83,7 +83,8 @@ void TLAlert::show() {
   scene->addChild(container, 1);
 
   // Registered before the buttons, so the buttons take their touches first.
-  MenuItem* blockerItem = MenuItem::create(TXAppDelegate::shared(), menuHandler(&TXAppDelegate::onTouchBlock));
+  MenuItem* blockerItem =
+      MenuItem::create(TXAppDelegate::shared(), menuHandler(&TXAppDelegate::onTouchBlock));
   blockerItem->setContentSize(win);
   container->addChild(Menu::create(blockerItem), INT_MAX - 1);
 
@@ -104,11 +105,12 @@ void TLAlert::show() {
   if (customLayer) container->addChild(customLayer.get(), INT_MAX);
   addTextLine(messageText, 14, {overviewAt.x, overviewAt.y - 2 * kLineSpacing});
 
-  MenuItemLabel* confirmButton = MenuItemLabel::create(LabelTTF::create(confirmButtonText(), kButtonFont, kButtonFontSize),
-                                                       this, menuHandler(&TLAlert::onMenuItem));
+  MenuItemLabel* confirmButton =
+      MenuItemLabel::create(LabelTTF::create(confirmButtonText(), kButtonFont, kButtonFontSize), this,
+                            menuHandler(&TLAlert::onMenuItem));
   confirmButton->setTag(kConfirmTag);
-  MenuItemLabel* cancelButton =
-      MenuItemLabel::create(LabelTTF::create("Cancel", kButtonFont, kButtonFontSize), this, menuHandler(&TLAlert::onMenuItem));
+  MenuItemLabel* cancelButton = MenuItemLabel::create(
+      LabelTTF::create("Cancel", kButtonFont, kButtonFontSize), this, menuHandler(&TLAlert::onMenuItem));
   cancelButton->setTag(kCancelTag);
   Menu* buttons = Menu::create(cancelButton, confirmButton);
   buttons->alignItemsHorizontallyWithPadding(kButtonPadding);

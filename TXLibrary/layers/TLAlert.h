@@ -29,8 +29,8 @@ class TLAlert : public eng::Layer {
 
   // A dialog with the default tint, shown at once. A null message leaves the third line empty;
   // null items make their buttons only close the dialog. Note the order: cancel item first.
-  static TLAlert* alert(const char* overview, const char* title, const char* message, eng::MenuItem* cancelItem,
-                        eng::MenuItem* confirmItem);
+  static TLAlert* alert(const char* overview, const char* title, const char* message,
+                        eng::MenuItem* cancelItem, eng::MenuItem* confirmItem);
   // A dialog to configure before show(); autoreleased.
   static TLAlert* create();
 

@@ -23,8 +23,8 @@ struct NetworkLook {
   const char* title;
 };
 
-constexpr NetworkLook kFacebookLook{{59, 89, 152, 210}, "Facebook", "Post to your wall"};
-constexpr NetworkLook kTwitterLook{{76, 181, 213, 210}, "Twitter", "What`s happening?"};
+constexpr NetworkLook kFacebookLook{TLAlertSNS::kFacebookTint, "Facebook", "Post to your wall"};
+constexpr NetworkLook kTwitterLook{TLAlertSNS::kTwitterTint, "Twitter", "What`s happening?"};
 
 }  // namespace
 
@@ -53,16 +53,19 @@ TLAlertSNS* TLAlertSNS::alertSNS(TLAlertSNSType type) {
     return nullptr;
   }
   const Size win = TUSize::winSize();
-  entry->setPosition(-win.width / 2 + kEntrySize.width / 2 + kEntryInset, -win.height / 2 + kEntrySize.height / 2 + kEntryInset);
+  entry->setPosition(-win.width / 2 + kEntrySize.width / 2 + kEntryInset,
+                     -win.height / 2 + kEntrySize.height / 2 + kEntryInset);
   dialog->setupCustomLayer_Content(entry);
   dialog->setDelegate_TextField(entry);
   return dialog;
 }
 
-void TLAlertSNS::setDelegate_TextField(TLText* field) { textField = field; }
+void TLAlertSNS::setDelegate_TextField(TLText* field) {
+  textField = field;
+}
 
-void TLAlertSNS::setupPost_Facebook(const std::string& name, const std::string& description, const std::string& link,
-                                    const std::string& picture) {
+void TLAlertSNS::setupPost_Facebook(const std::string& name, const std::string& description,
+                                    const std::string& link, const std::string& picture) {
   facebookPost = FacebookPost{name, description, link, picture};
 }
 

@@ -13,6 +13,10 @@ enum TLAlertSNSType { TLAlertSNSTypeFacebook = 0, TLAlertSNSTypeTwitter = 1 };
 
 class TLAlertSNS : public TLAlert {
  public:
+  // The title bars of the two networks, also used by the connector's sign-out confirmations.
+  static constexpr eng::Color4B kFacebookTint{59, 89, 152, 210};
+  static constexpr eng::Color4B kTwitterTint{76, 181, 213, 210};
+
   // Configured with its network's tint, captions, entry and Send item, but not shown: the
   // caller adds the post parts and calls show(). Autoreleased; none for an unknown type.
   static TLAlertSNS* alertSNS(TLAlertSNSType type);

@@ -25,11 +25,15 @@ constexpr unsigned kDeleteTurns = 5;
 
 }  // namespace
 
-TLText::TLText() { setTouchEnabled(true); }
+TLText::TLText() {
+  setTouchEnabled(true);
+}
 
-bool TLText::initWithPlaceHolder(const char* placeholder, Size dimensions, TextAlignment alignment, float fontSize) {
+bool TLText::initWithPlaceHolder(const char* placeholder, Size dimensions, TextAlignment alignment,
+                                 float fontSize) {
   charLimit = kCharLimit;
-  blinkAction = RepeatForever::create(Sequence::create({FadeOut::create(kBlinkHalfSeconds), FadeIn::create(kBlinkHalfSeconds)}));
+  blinkAction = RepeatForever::create(
+      Sequence::create({FadeOut::create(kBlinkHalfSeconds), FadeIn::create(kBlinkHalfSeconds)}));
   isBlinking = false;
 
   textField = TextField::create(placeholder ? placeholder : "", dimensions, alignment, kFieldFont, fontSize);
@@ -47,7 +51,9 @@ bool TLText::initWithPlaceHolder(const char* placeholder, Size dimensions, TextA
   return true;
 }
 
-std::string TLText::getString() const { return textField ? textField->getString() : std::string(); }
+std::string TLText::getString() const {
+  return textField ? textField->getString() : std::string();
+}
 
 void TLText::onClickTrackNode(bool clicked) {
   if (!textField) return;
@@ -91,9 +97,10 @@ bool TLText::textFieldWillInsert(TextField* field, const std::string& text) {
   const float startY = TUSize::winSize().height - 2 * letter->getContentSize().height;
   letter->setPosition(end.x, startY);
   letter->setScale(kInsertStartScale);
-  letter->runAction(Sequence::create({Spawn::create({MoveTo::create(kInsertSeconds, end), ScaleTo::create(kInsertSeconds, 1),
-                                                     FadeOut::create(kInsertSeconds)}),
-                                      RemoveSelf::create()}));
+  letter->runAction(
+      Sequence::create({Spawn::create({MoveTo::create(kInsertSeconds, end),
+                                       ScaleTo::create(kInsertSeconds, 1), FadeOut::create(kInsertSeconds)}),
+                        RemoveSelf::create()}));
   return true;
 }
 
@@ -106,11 +113,13 @@ bool TLText::textFieldWillDelete(TextField* field, const std::string& deleted) {
   // The game's own generator: the flight is part of the game's sequence of draws.
   const Size win = TUSize::winSize();
   const long height = lrand48();
-  const Point end{-win.width / 4, win.height * (0.5f + static_cast<float>(static_cast<double>(height) / 4294967296.0))};
+  const Point end{-win.width / 4,
+                  win.height * (0.5f + static_cast<float>(static_cast<double>(height) / 4294967296.0))};
   const float turn = (lrand48() % 2 == 1) ? 360.0f : -360.0f;
-  letter->runAction(Sequence::create({Spawn::create({MoveTo::create(kDeleteSeconds, end),
-                                                     Repeat::create(RotateBy::create(kDeleteTurnSeconds, turn), kDeleteTurns),
-                                                     FadeOut::create(kDeleteSeconds)}),
-                                      RemoveSelf::create()}));
+  letter->runAction(Sequence::create(
+      {Spawn::create({MoveTo::create(kDeleteSeconds, end),
+                      Repeat::create(RotateBy::create(kDeleteTurnSeconds, turn), kDeleteTurns),
+                      FadeOut::create(kDeleteSeconds)}),
+       RemoveSelf::create()}));
   return true;
 }

@@ -10,4 +10,6 @@ TXAppDelegate* TXAppDelegate::shared() {
   return instance;
 }
 
-void TXAppDelegate::onTouchBlock(eng::Object* sender) { (void)sender; }
+void TXAppDelegate::onTouchBlock(eng::Object* sender) {
+  (void)sender;
+}

@@ -41,7 +41,8 @@ void TXKeyboardNotificationLayer::keyboardWillShow(const KeyboardNotification& i
   const Rect tracked = trackNodeRect();
   if (!tracked.intersects(keyboard)) return;
   const float d = keyboard.maxY() - tracked.minY();
-  for (const auto& child : getChildren()) child->setPosition(child->getPositionX(), child->getPositionY() + d);
+  for (const auto& child : getChildren())
+    child->setPosition(child->getPositionX(), child->getPositionY() + d);
 }
 
 Rect TXKeyboardNotificationLayer::trackNodeRect() const {

@@ -121,7 +121,8 @@ void TXNotificationCenter::showIndicatorMessage(const std::string& text, Point r
   const Size labelSize = label->getContentSize();
   messageBox->setContentSize({labelSize.width + label->getPositionX() + 5, h});
   messageBox->setAnchorPoint({0.5f, 0.5f});
-  messageBox->setPosition(win.width * ratio.x - labelSize.width / 2 - 20, win.height * ratio.y - labelSize.height / 2);
+  messageBox->setPosition(win.width * ratio.x - labelSize.width / 2 - 20,
+                          win.height * ratio.y - labelSize.height / 2);
   activityScene->addChild(messageBox.get(), kTopZ);
 
   const Size boxSize = messageBox->getContentSize();
@@ -139,4 +140,6 @@ void TXNotificationCenter::removeIndicatorMessage() {
   if (messageBox) messageBox->removeFromParentAndCleanup(true);
 }
 
-void TXNotificationCenter::onTouchBrake(Object* sender) { (void)sender; }
+void TXNotificationCenter::onTouchBrake(Object* sender) {
+  (void)sender;
+}

@@ -17,11 +17,11 @@ class Menu;
 class TXNotificationCenter : public eng::Layer {
  public:
   static constexpr int kKeyWindowTag = 81234567;
-  static constexpr int kTopZ = 2147483647;    // key window, message box
+  static constexpr int kTopZ = 2147483647;       // key window, message box
   static constexpr int kBelowTopZ = 2147483646;  // touch blocker, dimming
   static constexpr std::uint8_t kDimOpacity = 100;
-  static constexpr float kDimInSeconds = 0.3f;   // scheduler time
-  static constexpr float kDimOutSeconds = 0.2f;  // scheduler time
+  static constexpr float kDimInSeconds = 0.3f;    // scheduler time
+  static constexpr float kDimOutSeconds = 0.2f;   // scheduler time
   static constexpr float kMessageBoxHeight = 25;  // points
 
   static TXNotificationCenter* shared();

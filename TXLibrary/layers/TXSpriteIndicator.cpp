@@ -21,7 +21,8 @@ bool TXSpriteIndicator::init() {
   Texture* texture = TextureCache::shared()->addImage(kPicture);
   // The picture's first square is not part of the turn.
   for (int i = 1; i <= kFrameCount; ++i) {
-    frames.emplace_back(SpriteFrame::create(texture, Rect(kFrameSide * static_cast<float>(i), 0, kFrameSide, kFrameSide)));
+    frames.emplace_back(
+        SpriteFrame::create(texture, Rect(kFrameSide * static_cast<float>(i), 0, kFrameSide, kFrameSide)));
   }
   spinner = Sprite::createWithSpriteFrame(frames.front().get());
   if (!spinner) return false;

@@ -14,7 +14,7 @@ class Sprite;
 class TXSpriteIndicator : public eng::Layer {
  public:
   static constexpr int kFrameCount = 8;
-  static constexpr float kFrameSide = 22;        // points
+  static constexpr float kFrameSide = 22;           // points
   static constexpr float kSecondsPerFrame = 0.09f;  // a turn is 0.72 s of scheduler time
 
   // Spinning from creation; autoreleased, or none when init fails.

@@ -17,9 +17,13 @@ namespace tumbleroo::test {
 
 class AlertProbe {
  public:
-  explicit AlertProbe(TLAlert* dialog) : dialog_(dialog) {}
+  explicit AlertProbe(TLAlert* dialog);
+  // The dialog shown last on the running scene, found by its container (a child at z-order 1
+  // holding the popup); an empty probe when there is none.
+  static AlertProbe lastShown();
 
   TLAlert* dialog() const { return dialog_.get(); }
+  eng::Layer* container() const { return container_.get(); }
   // The container is on a running scene.
   bool isOpen() const;
   eng::Sprite* popup() const;
@@ -34,7 +38,10 @@ class AlertProbe {
   eng::MenuItemLabel* button(int tag) const;
 
  private:
+  AlertProbe() = default;
+
   eng::Ref<TLAlert> dialog_;
+  eng::Ref<eng::Layer> container_;
 };
 
 }  // namespace tumbleroo::test

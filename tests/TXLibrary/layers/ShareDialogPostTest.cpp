@@ -19,7 +19,9 @@ namespace {
 
 using Calls = std::vector<std::u16string>;
 
-std::u16string ascii16(const std::string& text) { return {text.begin(), text.end()}; }
+std::u16string ascii16(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
 class ShareDialogPostTest : public UiKitTest {
  protected:
@@ -69,7 +71,8 @@ TEST_F(ShareDialogPostTest, TypedTextReachesJavaUnchanged) {
   for (const TypedCase& c : cases) {
     standIn::reset();
     typeAndPress(TLAlertSNS::alertSNS(TLAlertSNSTypeTwitter), c.utf8);
-    EXPECT_EQ(standIn::calls(), (Calls{u"sendTwitterMassage(" + c.utf16 + u" #quillfern)"})) << c.utf8.size() << " bytes";
+    EXPECT_EQ(standIn::calls(), (Calls{u"sendTwitterMassage(" + c.utf16 + u" #quillfern)"}))
+        << c.utf8.size() << " bytes";
   }
 }
 
@@ -77,8 +80,9 @@ TEST_F(ShareDialogPostTest, FacebookPostCarriesItsPartsInOrder) {
   TLAlertSNS* dialog = TLAlertSNS::alertSNS(TLAlertSNSTypeFacebook);
   dialog->setupPost_Facebook("Score 1200", "%s, 100% sure", "https://studio.example/", "");
   typeAndPress(dialog, "\xF0\x9F\x8E\x89");
-  EXPECT_EQ(standIn::calls(),
-            (Calls{u"sendFacebookMassage(\U0001F389, Score 1200, %s, 100% sure, https://studio.example/, )"}));
+  EXPECT_EQ(
+      standIn::calls(),
+      (Calls{u"sendFacebookMassage(\U0001F389, Score 1200, %s, 100% sure, https://studio.example/, )"}));
 }
 
 TEST_F(ShareDialogPostTest, FacebookPostWithoutPartsGoesOutWithTheStandIns) {
@@ -87,9 +91,10 @@ TEST_F(ShareDialogPostTest, FacebookPostWithoutPartsGoesOutWithTheStandIns) {
   setenv("TUMBLEROO_FACEBOOK_DEFAULT_LINK", "https://elsewhere.example/page?a=1&b=%s", 1);
   typeAndPress(TLAlertSNS::alertSNS(TLAlertSNSTypeFacebook), "Again");
   unsetenv("TUMBLEROO_FACEBOOK_DEFAULT_LINK");
-  EXPECT_EQ(standIn::calls(), (Calls{u"sendFacebookMassage(Hello, name, discription, https://tumbleroo.example/, )",
-                                     u"sendFacebookMassage(Again, name, discription, "
-                                     u"https://elsewhere.example/page?a=1&b=%s, )"}));
+  EXPECT_EQ(standIn::calls(),
+            (Calls{u"sendFacebookMassage(Hello, name, discription, https://tumbleroo.example/, )",
+                   u"sendFacebookMassage(Again, name, discription, "
+                   u"https://elsewhere.example/page?a=1&b=%s, )"}));
 }
 
 TEST_F(ShareDialogPostTest, CancelPostsNothing) {

@@ -1,8 +1,7 @@
 // The share dialog as it opens: its network's look, the Send button and the entry field.
-#include "TXLibrary/layers/TLAlertSNS.h"
-
 #include <string>
 
+#include "TXLibrary/layers/TLAlertSNS.h"
 #include "TXLibrary/layers/TLText.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/input/MenuItemLabel.h"

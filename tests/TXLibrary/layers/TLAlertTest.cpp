@@ -1,9 +1,8 @@
 // The modal alert: what it shows, what its buttons run, what it swallows, and how long it lives.
-#include "TXLibrary/layers/TLAlert.h"
-
 #include <string>
 #include <vector>
 
+#include "TXLibrary/layers/TLAlert.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/MenuItemLabel.h"
@@ -48,7 +47,8 @@ TEST_F(TLAlertTest, AlertWithoutMessageShowsThreeLinesTheLastEmpty) {
     EXPECT_EQ(lines[i]->getFontName(), "Arial");
     EXPECT_EQ(lines[i]->getFontSize(), sizes[i]);
     EXPECT_EQ(lines[i]->getAnchorPoint(), Point(0, 0.5f));
-    EXPECT_EQ(lines[i]->getPosition(), Point(overviewAt.x, overviewAt.y - 32.0f * static_cast<float>(i))) << "line " << i;
+    EXPECT_EQ(lines[i]->getPosition(), Point(overviewAt.x, overviewAt.y - 32.0f * static_cast<float>(i)))
+        << "line " << i;
   }
 }
 
@@ -145,7 +145,8 @@ TEST_F(TLAlertTest, PressingAButtonRunsOnlyItsItemThenCloses) {
   };
   for (const PressCase& c : cases) {
     int cancelRuns = 0, confirmRuns = 0;
-    AlertProbe alert(TLAlert::alert("a", "b", nullptr, c.withCancelItem ? labelItem("No", &cancelRuns) : nullptr,
+    AlertProbe alert(TLAlert::alert("a", "b", nullptr,
+                                    c.withCancelItem ? labelItem("No", &cancelRuns) : nullptr,
                                     c.withConfirmItem ? labelItem("Yes", &confirmRuns) : nullptr));
     stepSeconds(0.3f);
     const int touchesBefore = mainLayer->began;
@@ -161,9 +162,11 @@ TEST_F(TLAlertTest, TouchesOnTheDimmedAreaDoNothing) {
   int beneath = 0;
   MenuItem* buttonBeneath = addButton({40, 40}, &beneath);
   int cancelRuns = 0, confirmRuns = 0;
-  AlertProbe alert(TLAlert::alert("a", "b", "c", labelItem("No", &cancelRuns), labelItem("Yes", &confirmRuns)));
+  AlertProbe alert(
+      TLAlert::alert("a", "b", "c", labelItem("No", &cancelRuns), labelItem("Yes", &confirmRuns)));
   stepSeconds(0.3f);
-  for (const Point p : {centreOf(buttonBeneath), Point{0, 0}, Point{479, 319}, Point{240, 300}, Point{240, 160}}) {
+  for (const Point p :
+       {centreOf(buttonBeneath), Point{0, 0}, Point{479, 319}, Point{240, 300}, Point{240, 160}}) {
     tapAt(p);
   }
   EXPECT_EQ(beneath, 0);
@@ -178,7 +181,10 @@ TEST_F(TLAlertTest, TouchesOnTheDimmedAreaDoNothing) {
 
 TEST_F(TLAlertTest, ClosedDialogLeavesNothingBehind) {
   // The first dialog loads the pictures and fonts and makes the touch-block target.
-  AlertProbe(TLAlert::alert("a", "b", "c", nullptr, nullptr)).dialog()->getContainer()->removeFromParentAndCleanup(true);
+  AlertProbe(TLAlert::alert("a", "b", "c", nullptr, nullptr))
+      .dialog()
+      ->getContainer()
+      ->removeFromParentAndCleanup(true);
   step(1);
   const std::size_t nodes = eng::Node::liveNodeCount();
   const std::size_t objects = eng::Object::liveCount();

@@ -1,11 +1,10 @@
 // The text entry: what is a tap and what a drag, opening and closing the keyboard, moving out
 // of the keyboard's way, and typing kept exactly as typed.
-#include "TXLibrary/layers/TLText.h"
-
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "TXLibrary/layers/TLText.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/TextField.h"
@@ -72,7 +71,7 @@ struct SwipeCase {
 
 TEST_F(TLTextTest, FingerMovingFivePointsIsStillATapAndFurtherIsADrag) {
   const SwipeCase cases[] = {
-      {{5, 0}, true},    {{0, 5}, true},     {{-5, -5}, true},  {{0, 0}, true},
+      {{5, 0}, true},     {{0, 5}, true},      {{-5, -5}, true}, {{0, 0}, true},
       {{5.1f, 0}, false}, {{0, -5.1f}, false}, {{-6, 2}, false}, {{40, 40}, false},
   };
   const Point inside{200, 150};

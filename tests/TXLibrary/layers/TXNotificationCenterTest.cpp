@@ -1,8 +1,7 @@
 // The notification center: the waiting message that blocks and dims, and the key windows.
-#include "TXLibrary/layers/TXNotificationCenter.h"
-
 #include <string>
 
+#include "TXLibrary/layers/TXNotificationCenter.h"
 #include "TXLibrary/layers/TXSpriteIndicator.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Sprite.h"
@@ -165,7 +164,8 @@ TEST_F(TXNotificationCenterTest, ReturningFromThePauseSceneAddsASecondKeyWindowL
 
   std::vector<eng::Layer*> keyWindows;
   for (const auto& child : game->getChildren()) {
-    if (child->getTag() == TXNotificationCenter::kKeyWindowTag) keyWindows.push_back(dynamic_cast<eng::Layer*>(child.get()));
+    if (child->getTag() == TXNotificationCenter::kKeyWindowTag)
+      keyWindows.push_back(dynamic_cast<eng::Layer*>(child.get()));
   }
   ASSERT_EQ(keyWindows.size(), 2u);
   EXPECT_EQ(center->getKeyWindow(), keyWindows[1]);

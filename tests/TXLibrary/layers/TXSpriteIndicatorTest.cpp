@@ -1,8 +1,7 @@
 // The busy indicator: its 8 frames and their turn of 0.72 s of scheduler time.
-#include "TXLibrary/layers/TXSpriteIndicator.h"
-
 #include <vector>
 
+#include "TXLibrary/layers/TXSpriteIndicator.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"

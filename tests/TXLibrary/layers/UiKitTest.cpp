@@ -47,13 +47,17 @@ eng::Point UiKitTest::centreOf(const eng::Node* node) {
   return node->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
-void UiKitTest::tapNode(const eng::Node* node) { tapAt(centreOf(node)); }
+void UiKitTest::tapNode(const eng::Node* node) {
+  tapAt(centreOf(node));
+}
 
 void UiKitTest::tapAt(eng::Point design) {
   host.tap(design);
   step(1);
 }
 
-void UiKitTest::stepSeconds(float seconds) { step(static_cast<int>(std::lround(seconds * 60))); }
+void UiKitTest::stepSeconds(float seconds) {
+  step(static_cast<int>(std::lround(seconds * 60)));
+}
 
 }  // namespace tumbleroo::test
