@@ -3,14 +3,36 @@
 #include "TXLibrary/bridge/TDJson.h"
 #include "TXLibrary/bridge/TXAndroidLog.h"
 #include "TXLibrary/bridge/TXConnectorJNI.h"
+#include "TXLibrary/layers/TLAlert.h"
+#include "TXLibrary/layers/TLAlertSNS.h"
+#include "TXLibrary/layers/TXNotificationCenter.h"
 #include "TXLibrary/layers/TXString.h"
 #include "app/TXManagerAudio.h"
+#include "engine/graphics/LabelTTF.h"
+#include "engine/input/MenuItemLabel.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
 
 constexpr const char* kTweetHashtag = "#quillfern";
 constexpr const char* kFriendRecordKeys[] = {"id", "name", "online", "highScore", "rank", "lastPlayedGame"};
+
+// Asked instead of logging in again when already logged in; only "Logout" acts.
+void showSignOutAlert(eng::Color4B tint, const char* network, const char* message,
+                      eng::MenuHandler onLogout) {
+  TLAlert* alert = TLAlert::create();
+  if (!alert) return;
+  alert->setupOverview_WithTint(network, tint);
+  alert->setupTitle("Account");
+  alert->setupMessage(message);
+  alert->setupConfirm(eng::MenuItemLabel::create(eng::LabelTTF::create("Logout", "regular", 18),
+                                                 TXConnector::shared(), onLogout));
+  alert->show();
+}
+
+void showShareDialog(TLAlertSNSType type) {
+  if (TLAlertSNS* dialog = TLAlertSNS::alertSNS(type)) dialog->show();
+}
 
 }  // namespace
 
@@ -56,8 +78,12 @@ void TXConnector::loginOutFacebook(bool login) {
     loginOutFacebookJNI(false);
     return;
   }
-  if (!isFacebookLoginJNI()) loginOutFacebookJNI(true);
-  // Already logged in: the sign-out confirmation goes here once the alert dialogs exist.
+  if (!isFacebookLoginJNI()) {
+    loginOutFacebookJNI(true);
+    return;
+  }
+  showSignOutAlert(TLAlertSNS::kFacebookTint, "Facebook", "Sign out of facebook",
+                   eng::menuHandler(&TXConnector::onLogoutFacebook));
 }
 
 void TXConnector::loginOutTwitter(bool login) {
@@ -65,8 +91,12 @@ void TXConnector::loginOutTwitter(bool login) {
     loginOutTwitterJNI(false);
     return;
   }
-  if (!isTwitterLoginJNI()) loginOutTwitterJNI(true);
-  // Already logged in: the sign-out confirmation goes here once the alert dialogs exist.
+  if (!isTwitterLoginJNI()) {
+    loginOutTwitterJNI(true);
+    return;
+  }
+  showSignOutAlert(TLAlertSNS::kTwitterTint, "Twitter", "Sign out of twitter",
+                   eng::menuHandler(&TXConnector::onLogoutTwitter));
 }
 
 void TXConnector::onLogoutFacebook(eng::Object*) {
@@ -80,13 +110,19 @@ void TXConnector::onLogoutTwitter(eng::Object*) {
 }
 
 void TXConnector::onFacebookSend() {
-  // Logged in: the Facebook share dialog goes here once the alert dialogs exist.
-  if (!isFacebookLogin()) loginOutFacebook(true);
+  if (isFacebookLogin()) {
+    showShareDialog(TLAlertSNSTypeFacebook);
+  } else {
+    loginOutFacebook(true);
+  }
 }
 
 void TXConnector::onTwitterSend() {
-  // Logged in: the Twitter share dialog goes here once the alert dialogs exist.
-  if (!isTwitterLogin()) loginOutTwitter(true);
+  if (isTwitterLogin()) {
+    showShareDialog(TLAlertSNSTypeTwitter);
+  } else {
+    loginOutTwitter(true);
+  }
 }
 
 void TXConnector::sendFacebookMassage(const std::string& part1, const std::string& part2,
@@ -151,10 +187,6 @@ void TXConnector::setIsOpenFentLogin(bool login) {
   if (login && openFeintDelegate != nullptr) openFeintDelegate->openFeintDidLogin();
 }
 
-void TXConnector::purchaseToType(int) {
-  // The waiting message "Wating for ..." goes here once the notification center exists.
-}
+void TXConnector::purchaseToType(int) { TXNotificationCenter::shared()->showMessage("Wating for ..."); }
 
-void TXConnector::purchaseDidComplete() {
-  // Dismisses the waiting message once the notification center exists.
-}
+void TXConnector::purchaseDidComplete() { TXNotificationCenter::shared()->dismissMessage(); }

@@ -24,15 +24,14 @@ class TXConnector : public eng::Object {
   // true hides the advertising banner, false shows it.
   void setAdViewHidden(bool hidden);
 
-  // login false logs out. login true logs in unless already logged in, where a sign-out
-  // confirmation belongs (not built yet: the call then does nothing).
+  // login false logs out. login true logs in unless already logged in, where it shows a
+  // sign-out confirmation instead.
   void loginOutFacebook(bool login);
   void loginOutTwitter(bool login);
   // The sign-out confirmation's "Logout" item.
   void onLogoutFacebook(eng::Object* sender);
   void onLogoutTwitter(eng::Object* sender);
-  // The share buttons: logged out, they start a log-in; logged in, the share dialog belongs
-  // here (not built yet: the call then does nothing).
+  // The share buttons: logged out, they start a log-in; logged in, they open the share dialog.
   void onFacebookSend();
   void onTwitterSend();
   // The five post parts go to Java unchanged and in order.
@@ -62,8 +61,8 @@ class TXConnector : public eng::Object {
   void setIsOpenFentLogin(bool login);
   bool getIsOpenFentLogin() const { return isOpenFeintLogin; }
 
-  // The shop's purchase request and its completion; the waiting message they show and
-  // dismiss is not built yet, and nothing is ever bought.
+  // The shop's purchase request and its completion: they show and dismiss the waiting
+  // message "Wating for ..."; nothing is ever bought.
   void purchaseToType(int type);
   void purchaseDidComplete();
 
