@@ -5,10 +5,9 @@
 //
 // The entry also carries the text-field listener hooks of a decorated field (a blinking field
 // while the keyboard is open, letters flying in and out, at most 12 characters; drawing is left
-// to the field), but it does
-// not register itself as its field's listener: players type whole messages into it, and a
-// post is sent exactly as typed, whatever its length. A field that wants the decorations gets
-// them with getTextField()->setListener(entry).
+// to the field), but it does not register itself as its field's listener: players type whole
+// messages into it, and a post is sent exactly as typed, whatever its length. A field that
+// wants the decorations gets them with getTextField()->setListener(entry).
 #include <string>
 
 #include "TXLibrary/layers/TXKeyboardNotificationLayer.h"
