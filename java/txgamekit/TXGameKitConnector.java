@@ -9,6 +9,8 @@ import java.util.Set;
  * Stand-in for the app's connector class: every static method the native library calls is
  * recorded with its arguments, answers with the values set beforehand, and throws when told to.
  * The controls at the end are for tests and the desktop host; the native library never calls them.
+ * In the desktop mode (system property txgamekit.mode=desktop) the calls go to a
+ * {@link DesktopPlatform} instead, and nothing is recorded.
  */
 public final class TXGameKitConnector {
     private static final List<String> calls = new ArrayList<>();
@@ -18,71 +20,112 @@ public final class TXGameKitConnector {
     private static String friendsJson;
     private static boolean facebookLogin;
     private static boolean twitterLogin;
+    private static final DesktopPlatform desktop = DesktopPlatform.fromSystemProperties();
 
     private TXGameKitConnector() {}
 
     // ---- what the native library calls ----
 
-    public static void init() { record("init"); }
+    public static void init() {
+        if (desktop != null) desktop.init(); else record("init");
+    }
 
-    public static void openURL(String url) { record("openURL", url); }
+    public static void openURL(String url) {
+        if (desktop != null) desktop.openURL(url); else record("openURL", url);
+    }
 
-    public static void showLeaderboard() { record("showLeaderboard"); }
+    public static void showLeaderboard() {
+        if (desktop != null) desktop.showLeaderboard(); else record("showLeaderboard");
+    }
 
-    public static void showAchievements() { record("showAchievements"); }
+    public static void showAchievements() {
+        if (desktop != null) desktop.showAchievements(); else record("showAchievements");
+    }
 
     public static int getPersonalHighScore() {
+        if (desktop != null) return desktop.getPersonalHighScore();
         record("getPersonalHighScore");
         return personalHighScore;
     }
 
-    public static void reloadPersonalHighScore() { record("reloadPersonalHighScore"); }
+    // The desktop board is always current: its reloads have nothing to do.
+    public static void reloadPersonalHighScore() {
+        if (desktop == null) record("reloadPersonalHighScore");
+    }
 
     public static int getAllTimeHighScore() {
+        if (desktop != null) return desktop.getAllTimeHighScore();
         record("getAllTimeHighScore");
         return allTimeHighScore;
     }
 
-    public static void reloadAllTimeHighScore() { record("reloadAllTimeHighScore"); }
+    public static void reloadAllTimeHighScore() {
+        if (desktop == null) record("reloadAllTimeHighScore");
+    }
 
     public static String getFriendsJson() {
+        if (desktop != null) return desktop.getFriendsJson();
         record("getFriendsJson");
         return friendsJson;
     }
 
-    public static void reloadFriends() { record("reloadFriends"); }
+    public static void reloadFriends() {
+        if (desktop == null) record("reloadFriends");
+    }
 
-    public static void showAddFriend() { record("showAddFriend"); }
+    public static void showAddFriend() {
+        if (desktop != null) desktop.showAddFriend(); else record("showAddFriend");
+    }
 
-    public static void submitHighScore(int score) { record("submitHighScore", score); }
+    public static void submitHighScore(int score) {
+        if (desktop != null) desktop.submitHighScore(score); else record("submitHighScore", score);
+    }
 
     public static void loginOutFacebook(boolean login) {
+        if (desktop != null) {
+            desktop.loginOutFacebook(login);
+            return;
+        }
         record("loginOutFacebook", login);
         facebookLogin = login;
     }
 
     public static void sendFacebookMassage(String a, String b, String c, String d, String e) {
-        record("sendFacebookMassage", a, b, c, d, e);
+        if (desktop != null) {
+            desktop.sendFacebookMassage(a, b, c, d, e);
+        } else {
+            record("sendFacebookMassage", a, b, c, d, e);
+        }
     }
 
     public static void loginOutTwitter(boolean login) {
+        if (desktop != null) {
+            desktop.loginOutTwitter(login);
+            return;
+        }
         record("loginOutTwitter", login);
         twitterLogin = login;
     }
 
-    public static void sendTwitterMassage(String text) { record("sendTwitterMassage", text); }
+    public static void sendTwitterMassage(String text) {
+        if (desktop != null) desktop.sendTwitterMassage(text); else record("sendTwitterMassage", text);
+    }
 
     public static boolean isFacebookLogin() {
+        if (desktop != null) return desktop.isFacebookLogin();
         record("isFacebookLogin");
         return facebookLogin;
     }
 
     public static boolean isTwitterLogin() {
+        if (desktop != null) return desktop.isTwitterLogin();
         record("isTwitterLogin");
         return twitterLogin;
     }
 
-    public static void setAdViewHidden(boolean hidden) { record("setAdViewHidden", hidden); }
+    public static void setAdViewHidden(boolean hidden) {
+        if (desktop != null) desktop.setAdViewHidden(hidden); else record("setAdViewHidden", hidden);
+    }
 
     // ---- controls ----
 

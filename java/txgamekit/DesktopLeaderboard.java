@@ -1,0 +1,81 @@
+package txgamekit;
+
+import java.io.File;
+import java.io.FileInputStream;
+import java.io.FileOutputStream;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.OutputStream;
+import java.nio.file.Files;
+import java.nio.file.StandardCopyOption;
+import java.util.Properties;
+
+/**
+ * The desktop mode's leaderboard: the player's best and the best of all players, both in points,
+ * raised by submitted scores and kept in a small properties file.
+ */
+final class DesktopLeaderboard {
+    static final String FILE_NAME = "txgamekit-leaderboard.properties";
+    /** The other players' best until someone beats it, so the race bar has an end from the start. */
+    static final int WORLD_BEST = 3000;
+
+    private static final String PERSONAL_KEY = "personalBest";
+    private static final String ALL_TIME_KEY = "allTimeBest";
+
+    private final File file;
+    private int personalBest;
+    private int allTimeBest = WORLD_BEST;
+
+    /** The board kept in the given directory; null keeps it in memory only. */
+    static DesktopLeaderboard inDirectory(File directory) {
+        return new DesktopLeaderboard(directory == null ? null : new File(directory, FILE_NAME));
+    }
+
+    private DesktopLeaderboard(File file) {
+        this.file = file;
+        if (file != null && file.exists()) load();
+    }
+
+    int personalBest() { return personalBest; }
+
+    int allTimeBest() { return allTimeBest; }
+
+    void submit(int score) {
+        // The all-time best is never below the personal one, so a score that beats neither changes nothing.
+        if (score <= personalBest) return;
+        personalBest = score;
+        allTimeBest = Math.max(allTimeBest, score);
+        save();
+    }
+
+    private void load() {
+        Properties stored = new Properties();
+        try (InputStream in = new FileInputStream(file)) {
+            stored.load(in);
+            int personal = Integer.parseInt(stored.getProperty(PERSONAL_KEY, "0"));
+            int allTime = Integer.parseInt(stored.getProperty(ALL_TIME_KEY, String.valueOf(WORLD_BEST)));
+            personalBest = Math.max(personal, 0);
+            allTimeBest = Math.max(allTime, personalBest);
+        } catch (IOException | IllegalArgumentException e) {
+            DesktopLog.line("leaderboard " + file + " unreadable, starting afresh: " + e.getMessage());
+        }
+    }
+
+    private void save() {
+        if (file == null) return;
+        Properties stored = new Properties();
+        stored.setProperty(PERSONAL_KEY, String.valueOf(personalBest));
+        stored.setProperty(ALL_TIME_KEY, String.valueOf(allTimeBest));
+        // Written beside the old file and renamed over it, so a crash never leaves half a board.
+        File written = new File(file.getPath() + ".tmp");
+        try {
+            try (OutputStream out = new FileOutputStream(written)) {
+                stored.store(out, "Tumbleroo desktop leaderboard (points)");
+            }
+            Files.move(written.toPath(), file.toPath(), StandardCopyOption.REPLACE_EXISTING,
+                       StandardCopyOption.ATOMIC_MOVE);
+        } catch (IOException e) {
+            DesktopLog.line("cannot store the leaderboard in " + file + ": " + e.getMessage());
+        }
+    }
+}

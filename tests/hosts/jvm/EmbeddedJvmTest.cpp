@@ -1,0 +1,188 @@
+#include "hosts/jvm/EmbeddedJvm.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "TXLibrary/bridge/TXConnector.h"
+#include "TXLibrary/bridge/TXJavaVM.h"
+#include "TXLibrary/layers/TXString.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+// The JVM's own signal handlers must keep SIGSEGV (it uses faults for null checks and
+// safepoints), and the VM is never torn down, so its memory is not a leak.
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0:handle_segv=0:allow_user_segv_handler=1";
+}
+
+namespace tumbleroo::test {
+namespace {
+
+// One VM per process, its leaderboard in a directory that lasts as long as the process.
+class EmbeddedJvmTest : public EngineTest {
+ protected:
+  static void SetUpTestSuite() {
+    if (vm == nullptr) vm = startEmbeddedJvm({boardDir().path(), "", ""});
+  }
+  void SetUp() override {
+    EngineTest::SetUp();
+    ASSERT_NE(vm, nullptr) << "the embedded Java VM did not start";
+    TXConnector::resetForTesting();
+    connector = TXConnector::shared();
+  }
+  void TearDown() override {
+    TXConnector::resetForTesting();
+    EngineTest::TearDown();
+  }
+
+  static const TempDir& boardDir() {
+    static const TempDir dir;
+    return dir;
+  }
+
+  // The personal and the all-time best of a board freshly read from the directory, as a new
+  // run of the stand-in would see them.
+  static std::pair<int, int> bestsOfNewBoard(const std::string& directory) {
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) != JNI_OK) return {-1, -1};
+    env->PushLocalFrame(16);
+    jclass fileClass = env->FindClass("java/io/File");
+    jobject file = env->NewObject(fileClass, env->GetMethodID(fileClass, "<init>", "(Ljava/lang/String;)V"),
+                                  env->NewStringUTF(directory.c_str()));
+    jclass boardClass = env->FindClass("txgamekit/DesktopLeaderboard");
+    jobject board = env->CallStaticObjectMethod(
+        boardClass,
+        env->GetStaticMethodID(boardClass, "inDirectory", "(Ljava/io/File;)Ltxgamekit/DesktopLeaderboard;"),
+        file);
+    const int personal = env->CallIntMethod(board, env->GetMethodID(boardClass, "personalBest", "()I"));
+    const int allTime = env->CallIntMethod(board, env->GetMethodID(boardClass, "allTimeBest", "()I"));
+    env->PopLocalFrame(nullptr);
+    return {personal, allTime};
+  }
+
+  static JavaVM* vm;
+  TXConnector* connector = nullptr;
+};
+
+JavaVM* EmbeddedJvmTest::vm = nullptr;
+
+std::string field(eng::Array* records, std::size_t index, const std::string& key) {
+  const auto* value = records->atAs<eng::Dictionary>(index)->getAs<TXString>(key);
+  return value ? value->text : "(missing)";
+}
+
+bool isNumber(const std::string& text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+TEST_F(EmbeddedJvmTest, TheLibraryGotTheVmThroughItsLoadHook) {
+  EXPECT_EQ(connectorJavaVM(), vm);
+}
+
+TEST_F(EmbeddedJvmTest, FiveFriendsAroundThePlayersBestBecomeFriendRecords) {
+  connector->submitHighScore(2000);
+  const int best = connector->getPersonalHighScore();
+  const int allTime = connector->getAllTimeHighScore();
+  // Runs before any test raises the best to the all-time one, where no friend can be above it.
+  ASSERT_LT(best, allTime);
+  eng::Array* friends = connector->getFriendDicArray();
+  ASSERT_NE(friends, nullptr);
+  ASSERT_EQ(friends->count(), 5u);
+  std::set<std::string> ids;
+  int online = 0, above = 0, below = 0;
+  for (std::size_t i = 0; i < friends->count(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(isNumber(field(friends, i, "id"))) << field(friends, i, "id");
+    ids.insert(field(friends, i, "id"));
+    EXPECT_FALSE(field(friends, i, "name").empty());
+    EXPECT_FALSE(field(friends, i, "lastPlayedGame").empty());
+    EXPECT_TRUE(isNumber(field(friends, i, "rank")));
+    const std::string score = field(friends, i, "highScore");
+    ASSERT_TRUE(isNumber(score)) << score;
+    EXPECT_GE(std::stoi(score), best / 2);
+    EXPECT_LE(std::stoi(score), allTime);
+    above += std::stoi(score) > best;
+    below += std::stoi(score) < best;
+    const std::string state = field(friends, i, "online");
+    EXPECT_TRUE(state == "0" || state == "1") << state;
+    online += state == "1";
+  }
+  EXPECT_EQ(ids.size(), 5u);
+  EXPECT_GT(above, 0);
+  EXPECT_GT(below, 0);
+  EXPECT_GT(online, 0);
+  EXPECT_LT(online, 5);
+}
+
+TEST_F(EmbeddedJvmTest, BestsRiseWithSubmittedScoresAndOutliveTheBoard) {
+  const int best = connector->getPersonalHighScore();
+  const int allTime = connector->getAllTimeHighScore();
+  EXPECT_GT(allTime, best) << "the all-time best must leave the race bar an end to run to";
+
+  connector->submitHighScore(best + 100);
+  connector->submitHighScore(best + 50);
+  EXPECT_EQ(connector->getPersonalHighScore(), best + 100);
+  EXPECT_EQ(connector->getAllTimeHighScore(), allTime);
+
+  connector->submitHighScore(allTime + 1);
+  EXPECT_EQ(connector->getPersonalHighScore(), allTime + 1);
+  EXPECT_EQ(connector->getAllTimeHighScore(), allTime + 1);
+  EXPECT_EQ(bestsOfNewBoard(boardDir().path()), std::make_pair(allTime + 1, allTime + 1));
+}
+
+TEST_F(EmbeddedJvmTest, AnUnreadableBoardStartsAfresh) {
+  const TempDir damaged;
+  std::ofstream(damaged.file("txgamekit-leaderboard.properties")) << "personalBest=lots\n";
+  const std::pair<int, int> fresh = bestsOfNewBoard(TempDir().path());
+  EXPECT_EQ(bestsOfNewBoard(damaged.path()), fresh);
+  EXPECT_EQ(fresh.first, 0);
+}
+
+TEST_F(EmbeddedJvmTest, LogInAndOutFlipOnlyTheirOwnNetwork) {
+  ASSERT_FALSE(connector->isFacebookLogin());
+  ASSERT_FALSE(connector->isTwitterLogin());
+  connector->loginOutFacebook(true);
+  EXPECT_TRUE(connector->isFacebookLogin());
+  EXPECT_FALSE(connector->isTwitterLogin());
+  connector->loginOutTwitter(true);
+  EXPECT_TRUE(connector->isTwitterLogin());
+  connector->loginOutFacebook(false);
+  connector->loginOutTwitter(false);
+  EXPECT_FALSE(connector->isFacebookLogin());
+  EXPECT_FALSE(connector->isTwitterLogin());
+}
+
+TEST_F(EmbeddedJvmTest, PostsTweetsAndLinksAreOnlyLogged) {
+  testing::internal::CaptureStdout();
+  connector->sendTwitterMassage("Scored 1200");
+  connector->sendFacebookMassage("Tumbleroo", "caption", "I scored 1200", "http://example.com/t", "pic.png");
+  connector->openURL("http://example.com/more");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("txgamekit: tweet (not sent): Scored 1200 #quillfern\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("txgamekit: Facebook post (not sent): Tumbleroo | caption | I scored 1200 | "
+                     "http://example.com/t | pic.png\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("txgamekit: link (not opened): http://example.com/more\n"), std::string::npos) << out;
+}
+
+TEST(EmbeddedJvmStartTest, WithoutLibjvmItLogsOneLineAndGivesNoVm) {
+  LogCapture log;
+  const TempDir data;
+  EXPECT_EQ(startEmbeddedJvm({data.path(), "/nonexistent/libjvm.so", ""}), nullptr);
+  ASSERT_EQ(log.lines().size(), 1u) << log.dump();
+  EXPECT_TRUE(log.contains("no Java VM")) << log.dump();
+}
+
+}  // namespace
+}  // namespace tumbleroo::test
