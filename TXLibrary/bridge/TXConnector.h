@@ -68,8 +68,8 @@ class TXConnector : public eng::Object {
 
   void showOpenFeint() {}
   void messegeToUserId(const std::string&) {}
-  // No source of badge counts exists, so there is never a badge number.
-  int getOpenFeintBedgeCount() const { return 0; }
+  // Java has no source of badge counts: only installed platform answers give a number.
+  int getOpenFeintBedgeCount() const { return platformAnswers ? platformAnswers->openFeintBadgeCount() : 0; }
 
  private:
   TXConnector() = default;

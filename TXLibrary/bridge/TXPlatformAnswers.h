@@ -13,4 +13,6 @@ class TXPlatformAnswers {
   virtual int allTimeHighScore() = 0;
   // The friends list as JSON text; none when there is no list.
   virtual std::optional<std::string> friendsJson() = 0;
+  // Pending OpenFeint notifications (the badge's number); Java has no source for it.
+  virtual int openFeintBadgeCount() { return 0; }
 };
