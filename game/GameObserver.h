@@ -3,6 +3,10 @@
 // depends on an observer being present.
 #include <vector>
 
+namespace eng {
+class Dictionary;
+}
+
 class GameObserver {
  public:
   virtual ~GameObserver() = default;
@@ -19,4 +23,6 @@ class GameObserver {
   virtual void onStamp(const std::vector<float>& durations) = 0;
   virtual void onBonus(int added, int total) = 0;
   virtual void onGameOver(int score, float targetX, bool personal, bool allTime) = 0;
+  // The result dictionary as it goes to the main scene, once, at the end of a game.
+  virtual void onResult(const eng::Dictionary& result) { (void)result; }
 };

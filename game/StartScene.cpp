@@ -237,5 +237,6 @@ void StartScene::gameOver() {
   result->set("your_score", String::create(std::to_string(totalScore)));
   result->set("personal_score", String::create(scoreBar->getPersonalHighScoreCheck() ? "1" : "0"));
   result->set("all_time_score", String::create(scoreBar->getAllTimeHighScoreCheck() ? "1" : "0"));
+  if (g_observer) g_observer->onResult(*result);
   Director::shared()->replaceScene(TXMainScene::sceneWithMode(TXMainScene::kModeResult, result));
 }
