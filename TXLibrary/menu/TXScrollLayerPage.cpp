@@ -45,10 +45,14 @@ void TXScrollLayerPage::initWithLayerArray(Array* pages, Size size, float margin
   backItem->setScale(0);
 }
 
-void TXScrollLayerPage::onNext(Object*) { scrollLayer->moveToPage(scrollLayer->getCurrentScreen() + 1); }
+void TXScrollLayerPage::onNext(Object*) {
+  scrollLayer->moveToPage(scrollLayer->getCurrentScreen() + 1);
+}
 
 // On the first page this asks for page 0 − 1, the largest unsigned number, which is ignored.
-void TXScrollLayerPage::onBack(Object*) { scrollLayer->moveToPage(scrollLayer->getCurrentScreen() - 1); }
+void TXScrollLayerPage::onBack(Object*) {
+  scrollLayer->moveToPage(scrollLayer->getCurrentScreen() - 1);
+}
 
 void TXScrollLayerPage::scrollLayerScrolledToPageNumber(ScrollLayer* layer, unsigned page) {
   if (page == currentPage) return;

@@ -48,8 +48,9 @@ TEST_F(OpenFeintJavaTest, EachBarButtonOpensItsOwnScreen) {
   bar->setPosition(480, 65);
   scene->addChild(bar);
   step(27);  // slid in
-  const std::pair<int, std::u16string> buttons[] = {{TXMainScoreBoardBar::kAchievementsTag, u"showAchievements"},
-                                                    {TXMainScoreBoardBar::kLeaderboardTag, u"showLeaderboard"}};
+  const std::pair<int, std::u16string> buttons[] = {
+      {TXMainScoreBoardBar::kAchievementsTag, u"showAchievements"},
+      {TXMainScoreBoardBar::kLeaderboardTag, u"showLeaderboard"}};
   for (const auto& [tag, call] : buttons) {
     standIn::reset();
     eng::Node* button = bar->getBarMenu()->getChildByTag(tag);
