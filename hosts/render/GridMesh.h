@@ -1,0 +1,20 @@
+#pragma once
+// The mesh that draws a grabbed picture through a node's grid effect.
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/graphics/DrawList.h"
+#include "hosts/render/ViewMapping.h"
+
+namespace tumbleroo::render {
+
+// Fills `vertices` with the (gridX + 1) × (gridY + 1) grid points of `grid` moved by their
+// offsets (design points: our grids sit on unscaled full-window layers, whose content points are
+// design points), each sampling the grabbed picture where the point would be unmoved, and
+// `indices` with two triangles per cell. The picture covers the whole target of
+// targetWidth × targetHeight pixels, which `view` maps the design space onto.
+void buildGridMesh(const eng::DrawCommand& grid, const eng::Point* offsets, const ViewMapping& view, int targetWidth,
+                   int targetHeight, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
+
+}  // namespace tumbleroo::render

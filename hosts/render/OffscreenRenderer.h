@@ -1,0 +1,42 @@
+#pragma once
+// A window nobody sees and its renderer, on SDL's offscreen video driver: Mesa's software GL
+// through EGL where it is available, SDL's software renderer where it is not.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tumbleroo::render {
+
+class OffscreenRenderer {
+ public:
+  // `driver` names the SDL render driver ("opengl", "opengles2", "software"); empty takes the
+  // first accelerated one and falls back to software with a log line. None, with the reason in
+  // `error`, when nothing can be made or the named driver is unavailable. Size in pixels.
+  static std::unique_ptr<OffscreenRenderer> create(int width, int height, const std::string& driver,
+                                                   std::string& error);
+  ~OffscreenRenderer();
+  OffscreenRenderer(const OffscreenRenderer&) = delete;
+  OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  const std::string& driverName() const { return driverName_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // What has been drawn since the last present: RGBA8, rows top to bottom.
+  std::vector<std::uint8_t> readPixels() const;
+  void present() { SDL_RenderPresent(renderer_); }
+
+ private:
+  OffscreenRenderer() = default;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::string driverName_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace tumbleroo::render

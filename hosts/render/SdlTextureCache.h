@@ -1,0 +1,44 @@
+#pragma once
+// The renderer's copies of engine textures: uploaded on first use, uploaded again when the
+// texture's pixels change, dropped once a frame no longer draws them.
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/base/Ref.h"
+#include "engine/graphics/Texture.h"
+
+namespace tumbleroo::render {
+
+class SdlTextureCache {
+ public:
+  explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SdlTextureCache();
+  SdlTextureCache(const SdlTextureCache&) = delete;
+  SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+  // The renderer's copy of `texture` for this frame; none when it cannot be made (an empty
+  // picture, or the renderer refused it, which is logged once per texture).
+  SDL_Texture* get(const eng::Texture& texture);
+  // Ends a frame: copies of textures the frame did not use are released.
+  void endFrame();
+
+ private:
+  struct Entry {
+    // Held so that the address, our key, cannot be reused by another texture while cached.
+    eng::Ref<eng::Texture> source;
+    SDL_Texture* copy = nullptr;
+    std::uint32_t generation = 0;
+    int width = 0;
+    int height = 0;
+    bool used = false;
+    bool failed = false;
+  };
+  void upload(const eng::Texture& texture, Entry& entry);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<const eng::Texture*, Entry> entries_;
+};
+
+}  // namespace tumbleroo::render
