@@ -1,0 +1,192 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Keyboard.h"
+
+namespace tumbleroo::desktop {
+
+namespace {
+double secondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+std::unique_ptr<DesktopHost> DesktopHost::create(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Window* window =
+      SDL_CreateWindow("Tumbleroo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = std::string("window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) {
+    eng::logMessage(eng::LogPriority::Warn, "desktop",
+                    std::string("no accelerated renderer (") + SDL_GetError() + "): using SDL's software renderer");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) {
+    error = std::string("renderer: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<DesktopHost>(new DesktopHost(window, renderer));
+}
+
+DesktopHost::DesktopHost(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer), drawer_(renderer) {}
+
+DesktopHost::~DesktopHost() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int DesktopHost::surfaceWidth() const {
+  int w = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, nullptr);
+  return w;
+}
+
+int DesktopHost::surfaceHeight() const {
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, nullptr, &h);
+  return h;
+}
+
+std::string DesktopHost::describe() const {
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer_, &info);
+  return std::string("video ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name + ", surface " +
+         std::to_string(surfaceWidth()) + " x " + std::to_string(surfaceHeight());
+}
+
+void DesktopHost::updateFrameSize() {
+  eng::GLView::shared()->setFrameSize(static_cast<float>(surfaceWidth()), static_cast<float>(surfaceHeight()));
+}
+
+void DesktopHost::updateBackground() {
+  const bool background = hidden_ || unfocused_;
+  if (background == background_) return;
+  background_ = background;
+  eng::Application* app = eng::Application::shared();
+  if (!app) return;
+  if (background) {
+    app->applicationDidEnterBackground();
+  } else {
+    app->applicationWillEnterForeground();
+  }
+}
+
+void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      updateFrameSize();
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      hidden_ = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+      hidden_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      unfocused_ = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      unfocused_ = false;
+      break;
+    default:
+      break;
+  }
+  updateBackground();
+}
+
+void DesktopHost::pollEvents() {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      quit_ = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+      handleWindowEvent(event.window);
+      SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    } else if (!touches_.handle(event, windowWidth, windowHeight)) {
+      keyboard_.handle(event);
+    }
+  }
+}
+
+// The auto player's taps go in as mouse clicks, the way a player's would.
+void DesktopHost::pushTap(eng::Point design) {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const eng::Size frame = eng::GLView::shared()->getFrameSize();
+  const eng::Point pixels = eng::GLView::shared()->designToView(design);
+  SDL_Event event{};
+  event.button.windowID = SDL_GetWindowID(window_);
+  event.button.which = 0;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.clicks = 1;
+  event.button.x = static_cast<int>(pixels.x * static_cast<float>(windowWidth) / frame.width);
+  event.button.y = static_cast<int>(pixels.y * static_cast<float>(windowHeight) / frame.height);
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.state = SDL_PRESSED;
+  SDL_PushEvent(&event);
+  event.type = SDL_MOUSEBUTTONUP;
+  event.button.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+void DesktopHost::draw() {
+  drawer_.render(eng::Director::shared()->getDrawList(), render::ViewMapping::of(*eng::GLView::shared()));
+  // There is no keyboard on the screen to see: a shade shows where the game thinks it is.
+  if (eng::Keyboard::shared().isShown()) {
+    const SDL_Rect area =
+        render::ViewMapping::of(*eng::GLView::shared()).toPixels(eng::Keyboard::shared().getRect());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 20, 20, 24, 170);
+    SDL_RenderFillRect(renderer_, &area);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+int DesktopHost::run(std::optional<long> autoplayFrames) {
+  if (autoplayFrames) autoplayer_.emplace();
+  updateFrameSize();
+  eng::Director* director = eng::Director::shared();
+  long frames = 0;
+  pacer_.restart(secondsNow());
+  while (!quit_) {
+    const int due = pacer_.due(secondsNow());
+    if (due == 0) {
+      pollEvents();
+      const double wait = pacer_.untilNext(secondsNow());
+      if (wait > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+      continue;
+    }
+    for (int step = 0; step < due && !quit_; ++step) {
+      if (autoplayer_) {
+        if (const auto tap = autoplayer_->plan(director->getRunningScene())) pushTap(*tap);
+      }
+      pollEvents();
+      keyboard_.applyRequests();
+      frames_.step(1);
+      if (autoplayFrames && ++frames >= *autoplayFrames) quit_ = true;
+    }
+    if (!hidden_) draw();
+  }
+  return 0;
+}
+
+}  // namespace tumbleroo::desktop

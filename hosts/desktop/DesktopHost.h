@@ -1,0 +1,64 @@
+#pragma once
+// The desktop window: 960 × 640 and resizable, the design space letterboxed into its drawable,
+// fixed 1/60 s director steps, mouse, fingers and keys into the engine, the draw list on screen.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "hosts/desktop/AutoPlayer.h"
+#include "hosts/desktop/FramePacer.h"
+#include "hosts/desktop/SdlKeyboard.h"
+#include "hosts/desktop/SdlTouches.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "hosts/render/DrawListRenderer.h"
+
+namespace tumbleroo::desktop {
+
+class DesktopHost {
+ public:
+  static constexpr int kWindowWidth = 960;  // twice the design size
+  static constexpr int kWindowHeight = 640;
+
+  // Opens the window and its renderer; none, with SDL's reason in `error`, when it cannot.
+  static std::unique_ptr<DesktopHost> create(std::string& error);
+  ~DesktopHost();
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  // The drawable's size in pixels: the surface the library is given.
+  int surfaceWidth() const;
+  int surfaceHeight() const;
+  std::string describe() const;  // video and render drivers, for the start-up line
+
+  // Runs until the window is closed or, with autoplayFrames, until that many frames were played
+  // by the auto player. Returns the exit status.
+  int run(std::optional<long> autoplayFrames);
+  int autoplayTaps() const { return autoplayer_ ? autoplayer_->taps() : 0; }
+
+ private:
+  DesktopHost(SDL_Window* window, SDL_Renderer* renderer);
+  void pollEvents();
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  void updateBackground();
+  void updateFrameSize();
+  void pushTap(eng::Point design);
+  void draw();
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  render::DrawListRenderer drawer_;
+  eng::HeadlessHost frames_;  // feeds the director its frames and touches
+  SdlTouches touches_{frames_};
+  SdlKeyboard keyboard_;
+  FramePacer pacer_;
+  std::optional<AutoPlayer> autoplayer_;
+  bool quit_ = false;
+  bool hidden_ = false;
+  bool unfocused_ = false;
+  bool background_ = false;
+};
+
+}  // namespace tumbleroo::desktop

@@ -1,0 +1,48 @@
+#include "hosts/desktop/SdlKeyboard.h"
+
+#include "engine/ui/Keyboard.h"
+
+namespace tumbleroo::desktop {
+
+SdlKeyboard::SdlKeyboard() {
+  SDL_StopTextInput();
+  eng::Keyboard::shared().setOpenRequestHandler([this](bool open) { requested_ = open; });
+}
+
+SdlKeyboard::~SdlKeyboard() { eng::Keyboard::shared().setOpenRequestHandler(nullptr); }
+
+bool SdlKeyboard::handle(const SDL_Event& event) {
+  eng::Keyboard& keyboard = eng::Keyboard::shared();
+  if (event.type == SDL_TEXTINPUT) {
+    keyboard.insertText(event.text.text);
+    return true;
+  }
+  if (event.type != SDL_KEYDOWN) return false;
+  switch (event.key.keysym.sym) {
+    case SDLK_BACKSPACE:
+      keyboard.deleteBackward();
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      keyboard.pressEnter();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SdlKeyboard::applyRequests() {
+  if (!requested_) return;
+  const bool open = *requested_;
+  requested_.reset();
+  eng::Keyboard& keyboard = eng::Keyboard::shared();
+  if (open && !keyboard.isShown()) {
+    SDL_StartTextInput();
+    keyboard.showKeyboard(kKeyboardRect, kSlideSeconds);
+  } else if (!open && keyboard.isShown()) {
+    SDL_StopTextInput();
+    keyboard.hideKeyboard(kSlideSeconds);
+  }
+}
+
+}  // namespace tumbleroo::desktop
