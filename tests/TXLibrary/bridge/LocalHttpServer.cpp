@@ -31,15 +31,19 @@ int readPort(int fd) {
 
 }  // namespace
 
-LocalHttpServer::LocalHttpServer() {
+LocalHttpServer::LocalHttpServer() : LocalHttpServer(TUMBLEROO_HTTP_TEST_SERVER, {}) {}
+
+LocalHttpServer::LocalHttpServer(const std::string& script, const std::vector<std::string>& arguments) {
   int out[2];
   if (pipe(out) != 0) return;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  char* const argv[] = {const_cast<char*>(kPython), const_cast<char*>(TUMBLEROO_HTTP_TEST_SERVER), nullptr};
-  if (posix_spawn(&pid_, kPython, &actions, nullptr, argv, environ) != 0) pid_ = -1;
+  std::vector<char*> argv = {const_cast<char*>(kPython), const_cast<char*>(script.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  if (posix_spawn(&pid_, kPython, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (pid_ > 0) port_ = readPort(out[0]);

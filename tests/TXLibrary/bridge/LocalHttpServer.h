@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace tumbleroo::test {
 
@@ -10,6 +11,8 @@ class LocalHttpServer {
  public:
   // Starts the server and waits for it to report its port; started() tells whether it came up.
   LocalHttpServer();
+  // The same for another server script that reports its port alike, run with these arguments.
+  LocalHttpServer(const std::string& script, const std::vector<std::string>& arguments);
   // Kills the server and waits for it to end.
   ~LocalHttpServer();
   LocalHttpServer(const LocalHttpServer&) = delete;

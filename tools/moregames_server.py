@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""A local more-games server for playing on the desktop.
+
+Writes the sample games' pictures into the game's writable directory, binds 127.0.0.1 (a free
+port unless --port gives one), prints the port on one line and serves until it is stopped:
+  POST /getvalue   the sample games as a JSON array of objects with "download", "explanation",
+                   "os", "image" and "title"; "image" names a picture in the writable directory
+Anything else is answered 404. Only the standard library is used.
+"""
+import argparse
+import http.server
+import json
+import os
+import struct
+import sys
+import zlib
+
+# (title, explanation, name, background colour, emblem colour); the name makes the picture's file
+# name and the download link.
+GAMES = (
+    ("Pebble Hop", "Skip stones across the pond", "pebble-hop", (70, 130, 180), (230, 230, 210)),
+    ("Lantern Drift", "Guide the lanterns through the night", "lantern-drift", (40, 40, 90), (250, 190, 60)),
+    ("Moss Runner", "Run the forest floor, jump the roots", "moss-runner", (60, 120, 60), (190, 230, 120)),
+    ("Kettle Quest", "Brew the perfect cup before it boils over", "kettle-quest", (150, 70, 50),
+     (240, 220, 200)),
+)
+PICTURE_SIDE = 96  # pixels
+
+
+def picture_name(name):
+    return "moregames_%s.png" % name
+
+
+def sample_games():
+    return [{"title": title, "explanation": explanation, "os": "android", "image": picture_name(name),
+             "download": "https://example.com/games/" + name}
+            for title, explanation, name, _, _ in GAMES]
+
+
+def png(width, height, pixel):
+    """An RGBA8 PNG; pixel(x, y) gives (r, g, b, a)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
+            + chunk(b"IEND", b""))
+
+
+def picture(background, emblem):
+    """A tile with a round emblem and a darker rim, so each game is told apart at a glance."""
+    centre = (PICTURE_SIDE - 1) / 2
+    rim = tuple(c // 2 for c in background)
+
+    def pixel(x, y):
+        distance = ((x - centre) ** 2 + (y - centre) ** 2) ** 0.5
+        if min(x, y, PICTURE_SIDE - 1 - x, PICTURE_SIDE - 1 - y) < 4:
+            return rim + (255,)
+        return (emblem if distance < PICTURE_SIDE * 0.3 else background) + (255,)
+
+    return png(PICTURE_SIDE, PICTURE_SIDE, pixel)
+
+
+def write_pictures(directory):
+    os.makedirs(directory, exist_ok=True)
+    for _, _, name, background, emblem in GAMES:
+        path = os.path.join(directory, picture_name(name))
+        # Renamed into place, so the game never reads half a picture.
+        with open(path + ".tmp", "wb") as out:
+            out.write(picture(background, emblem))
+        os.replace(path + ".tmp", path)
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    answer = json.dumps(sample_games()).encode()
+
+    def log_message(self, format, *args):
+        sys.stderr.write("moregames_server: %s\n" % (format % args))
+
+    def do_POST(self):
+        self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        if self.path != "/getvalue":
+            self.send_error(404)
+            return
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(self.answer)))
+        self.end_headers()
+        self.wfile.write(self.answer)
+
+    def do_GET(self):
+        self.send_error(404)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", required=True, help="the game's writable directory, where the pictures go")
+    parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (default: a free one)")
+    options = parser.parse_args()
+    write_pictures(options.data)
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), Handler)
+    except OSError as error:
+        sys.exit("moregames_server: cannot listen on 127.0.0.1:%d: %s" % (options.port, error))
+    print(server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()
