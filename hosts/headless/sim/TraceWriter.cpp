@@ -35,7 +35,11 @@ void TraceWriter::addString(const char* key, const std::string& value) {
 }
 void TraceWriter::addFloats(const char* key, const std::vector<float>& values) {
   line_ += ",\"" + std::string(key) + "\":[";
-  for (std::size_t i = 0; i < values.size(); ++i) line_ += (i ? "," : "") + floatText(values[i]);
+  // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict, falsely) on "," + std::string.
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i) line_ += ',';
+    line_ += floatText(values[i]);
+  }
   line_ += "]";
 }
 void TraceWriter::end() {

@@ -57,7 +57,10 @@ int main(int argc, char** argv) {
   if (trace == stdout) std::fflush(stdout);
 
   std::string scores;
-  for (const int s : runner.scores()) scores += (scores.empty() ? "" : ",") + std::to_string(s);
+  for (const int s : runner.scores()) {
+    if (!scores.empty()) scores += ',';
+    scores += std::to_string(s);
+  }
   std::fprintf(stderr, "tumbleroo-sim: games %zu frames %ld scores %s\n", runner.scores().size(), runner.framesRun(),
                scores.empty() ? "-" : scores.c_str());
   if (removeData) {
