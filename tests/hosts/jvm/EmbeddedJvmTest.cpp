@@ -15,12 +15,6 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
-// The JVM's own signal handlers must keep SIGSEGV (it uses faults for null checks and
-// safepoints), and the VM is never torn down, so its memory is not a leak.
-extern "C" const char* __asan_default_options() {
-  return "detect_leaks=0:handle_segv=0:allow_user_segv_handler=1";
-}
-
 namespace tumbleroo::test {
 namespace {
 
