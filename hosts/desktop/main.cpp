@@ -10,6 +10,7 @@
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopOptions.h"
 #include "hosts/desktop/MixerSoundEngine.h"
+#include "hosts/jvm/EmbeddedJvm.h"
 
 using namespace tumbleroo::desktop;
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "tumbleroo: %s\n", host->describe().c_str());
   eng::SoundEngine::install(std::make_unique<MixerSoundEngine>());
 
+  // As in the app, the library reaches its Java part from the first connector call on.
+  startEmbeddedJvm({eng::FileUtils::shared()->getWritablePath(), "", ""});
   tumblerooNativeInit(host->surfaceWidth(), host->surfaceHeight());
   const int status = host->run(options->autoplayFrames);
   if (options->autoplayFrames) {

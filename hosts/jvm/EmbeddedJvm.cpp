@@ -27,7 +27,9 @@ char* optionText(const std::string& text) {
 // SIGSEGV handler (it faults on purpose for null checks and safepoints), and the leak check at
 // exit can neither stop the VM's threads nor see its never-freed memory as anything but leaks.
 // ASAN_OPTIONS still overrides this.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0:allow_user_segv_handler=1"; }
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0:allow_user_segv_handler=1";
+}
 
 JavaVM* startEmbeddedJvm(const EmbeddedJvmSettings& settings) {
   const std::string libjvm = settings.libjvm.empty() ? TUMBLEROO_LIBJVM : settings.libjvm;
