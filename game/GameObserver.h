@@ -1,6 +1,7 @@
 #pragma once
 // What the game decides, reported to a watching tool (the replay tool's trace). The game never
 // depends on an observer being present.
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -25,4 +26,10 @@ class GameObserver {
   virtual void onGameOver(int score, float targetX, bool personal, bool allTime) = 0;
   // The result dictionary as it goes to the main scene, once, at the end of a game.
   virtual void onResult(const eng::Dictionary& result) { (void)result; }
+  // A best or a friend overtaken in the race: kind "personal", "friend" or "all_time".
+  virtual void onRace(const std::string& kind, const std::string& name, bool confetti) {
+    (void)kind;
+    (void)name;
+    (void)confetti;
+  }
 };

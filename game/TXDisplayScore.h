@@ -1,18 +1,75 @@
 #pragma once
-// The score race bar across the top of the game screen, with the invisible pause button.
+// The score race bar across the top of the game screen: the running score against the personal
+// best, the all-time best and the friends shown in the race; also the invisible pause button.
+#include <string>
+
+#include "engine/base/Containers.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+
+namespace eng {
+class MenuItem;
+class Sprite;
+}  // namespace eng
+class TXSpriteGlobe;
 
 class TXDisplayScore : public eng::Layer {
  public:
+  // Banner kinds of acrossEffect.
+  static constexpr int kAcrossPersonal = 100;
+  static constexpr int kAcrossFriend = 101;
+  // Tag kinds of labelAnimationPosition.
+  static constexpr int kTagMyBest = 1001;
+  static constexpr int kTagWorldBest = 1002;
+  static constexpr int kBannerZ = 2147483646;
+
   static TXDisplayScore* node();
   bool init() override;
-  // Moves the race forward to the new total.
+  // Moves the race forward to the new total (points).
   void setScore(int score);
   bool getPersonalHighScoreCheck() const { return passedPersonal; }
   bool getAllTimeHighScoreCheck() const { return passedAllTime; }
+  // The invisible pause button: pushes the pause scene over the game.
   void onPause(eng::Object* sender);
 
- protected:
+  // Read access for tests and tools.
+  bool getBestsAvailable() const { return bestsAvailable; }
+  eng::MenuItem* getPauseButton() const { return pauseButton; }
+  eng::Sprite* getPersonalArrow() const { return personalArrow; }
+  eng::Sprite* getCurrentArrow() const { return currentArrow; }
+  // Points of bar per percent of the all-time best.
+  float getMaxPositionPer() const { return maxPositionPer; }
+  eng::Array* getFriendEntries() const { return friendEntries.get(); }
+  TXSpriteGlobe* getGlobe() const { return globe; }
+
+ private:
+  void loadFriendsScore();
+  void startDelay(float dt);
+  void passPersonalBest(int score);
+  void passFriends(int score);
+  void acrossEffect(int kind, const std::string& text, bool confetti);
+  void addConfetti();
+  void labelAnimationPosition(eng::Point point, const std::string& text, int kind);
+  void friendAnimationWithInfoDic(eng::Dictionary* entry, eng::Point point);
+  void friendLabelAnimationWithInfoDic(eng::Dictionary* entry);
+
+  bool bestsAvailable = false;
+  int personalHighScore = 0;
+  int allTimeHighScore = 0;
+  eng::Rect barRect{20, 320, 400, 30};
+  float maxPositionPer = 4;
+  int scoreOffset = 0;
+  float currentPer = 0;
+  float personalPer = 0;
   bool passedPersonal = false;
   bool passedAllTime = false;
+  eng::MenuItem* pauseButton = nullptr;
+  eng::Layer* barLayer = nullptr;
+  eng::Sprite* barBackground = nullptr;
+  eng::Sprite* personalArrow = nullptr;
+  eng::Sprite* currentArrow = nullptr;
+  eng::Point arrowStart;
+  eng::Point worldBestPoint;
+  eng::Ref<eng::Array> friendEntries;
+  TXSpriteGlobe* globe = nullptr;
 };
