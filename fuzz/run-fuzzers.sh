@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the JSON, XML-store and BMFont fuzz targets with clang in the given directory and runs each for
+# Builds the JSON, XML-store, BMFont and touch fuzz targets with clang in the given directory and runs each for
 # the given number of seconds (default 60). Exits non-zero as soon as a target finds a crash, a
 # leak or a hang; the reproducer is left in the build directory.
 # Usage: fuzz/run-fuzzers.sh <build-dir> [seconds]
@@ -17,9 +17,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTUMBLEROO_FUZZ=ON -DTUMBLEROO_TESTS=OFF -DTUMBLEROO_BENCH=OFF
-cmake --build "$build" --target json_fuzz xmlstore_fuzz bmfont_fuzz
+cmake --build "$build" --target json_fuzz xmlstore_fuzz bmfont_fuzz touch_fuzz
 
-for target in json xmlstore bmfont; do
+for target in json xmlstore bmfont touch; do
   # A working corpus, so the seeds kept in the tree stay small.
   corpus="$build/fuzz-corpus/$target"
   mkdir -p "$corpus"
