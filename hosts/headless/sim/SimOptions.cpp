@@ -63,6 +63,10 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
       o.traceFile = v;
     } else if (arg == "--data") {
       o.dataDir = v;
+    } else if (arg == "--shots") {
+      o.shotsDir = v;
+    } else if (arg == "--shot-every" && toLong(v, n) && n >= 1) {
+      o.shotEvery = n;
     } else {
       error = "bad option or value: " + arg + " " + v;
       return std::nullopt;

@@ -16,6 +16,8 @@ struct SimOptions {
   std::string traceFile;             // "-" for standard output; empty: no trace
   bool traceFrames = false;
   std::string dataDir;               // writable directory; empty: a fresh temporary one
+  std::string shotsDir;              // --shots: PNG screenshots go here; empty: none
+  long shotEvery = 60;               // --shot-every: frames from one screenshot to the next
 };
 
 // Parses argv; on a bad option writes a message to `error` and returns none.

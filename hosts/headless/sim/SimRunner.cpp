@@ -100,6 +100,7 @@ int SimRunner::run() {
     const bool overBefore = game && game->getIsGameOver();
     host_.step(1);
     ++totalFrames_;
+    if (frameHook_) frameHook_(totalFrames_);
     if (game && !overBefore && game->getIsGameOver()) {
       scores_.push_back(game->getTotalScore());
     }

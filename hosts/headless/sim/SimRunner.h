@@ -1,6 +1,7 @@
 #pragma once
 // Runs the library as the app would, at 60 frames per second of simulated time, and traces it.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class SimRunner {
   SimRunner(const SimOptions& options, std::FILE* trace);
   // Plays until the last game is over or the frame cap; returns the exit status.
   int run();
+  // Called after every frame with the number of frames run so far.
+  void setFrameHook(std::function<void(long frame)> hook) { frameHook_ = std::move(hook); }
   const std::vector<int>& scores() const { return scores_; }
   long framesRun() const { return totalFrames_; }
 
@@ -32,6 +35,7 @@ class SimRunner {
   eng::HeadlessHost host_;
   long sceneFrame_ = 0;
   long totalFrames_ = 0;
+  std::function<void(long frame)> frameHook_;
   std::string sceneName_;
   int sceneMode_ = -1;
   std::vector<int> scores_;

@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "hosts/headless/sim/SimRunner.h"
+#include "hosts/headless/sim/SimShots.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
     return 2;
+  }
+  auto shots = makeShotHook(*options, error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
+    return 1;
   }
 
   std::string dataDir = options->dataDir;
@@ -52,6 +58,7 @@ int main(int argc, char** argv) {
   if (options->seed) srand48(*options->seed);
 
   SimRunner runner(*options, trace);
+  runner.setFrameHook(std::move(shots));
   const int status = runner.run();
   if (trace && trace != stdout) std::fclose(trace);
   if (trace == stdout) std::fflush(stdout);
