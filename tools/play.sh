@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Plays the game: a headless bot demo that writes its trace to a folder named on the last line.
+# Plays the game: in its window when there is a display, else a 30-second headless bot demo that
+# writes its screenshots and trace to a folder named on the last line.
 set -euo pipefail
 build="$1"
 out="$(mktemp -d "${TMPDIR:-/tmp}/tumbleroo-play.XXXXXX")"
-"$build/hosts/headless/tumbleroo-sim" --seed 7 --bot-random 3 --games 3 --data "$out/data" --trace "$out/trace.jsonl"
+
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" && -x "$build/hosts/desktop/tumbleroo" ]]; then
+  TUMBLEROO_DATA_DIR="$out/data" "$build/hosts/desktop/tumbleroo"
+  echo "Played; the game's data is in $out"
+  exit 0
+fi
+
+"$build/hosts/headless/tumbleroo-sim" --start intro --seed 7 --bot-random 3 --games 10 --frames 1800 --data "$out/data" \
+  --trace "$out/trace.jsonl" --shots "$out/shots" --shot-every 30
 echo "Demo written to $out"
