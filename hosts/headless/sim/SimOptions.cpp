@@ -35,6 +35,8 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
       o.botStamps = true;
     } else if (arg == "--trace-frames") {
       o.traceFrames = true;
+    } else if (arg == "--jvm") {
+      o.jvm = true;
     } else if (!value(v)) {
       return std::nullopt;
     } else if (arg == "--seed" && toLong(v, n)) {
@@ -71,6 +73,11 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
       error = "bad option or value: " + arg + " " + v;
       return std::nullopt;
     }
+  }
+  // The stand-in logs to standard output.
+  if (o.jvm && o.traceFile == "-") {
+    error = "--jvm needs --trace to name a file";
+    return std::nullopt;
   }
   return o;
 }

@@ -16,6 +16,7 @@ struct SimOptions {
   std::string traceFile;             // "-" for standard output; empty: no trace
   bool traceFrames = false;
   std::string dataDir;               // writable directory; empty: a fresh temporary one
+  bool jvm = false;                  // --jvm: the connector talks to the Java stand-in in an embedded VM
   std::string shotsDir;              // --shots: PNG screenshots go here; empty: none
   long shotEvery = 60;               // --shot-every: frames from one screenshot to the next
 };

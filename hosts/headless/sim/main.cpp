@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "hosts/headless/sim/SimRunner.h"
+#include "hosts/jvm/EmbeddedJvm.h"
 #include "hosts/headless/sim/SimShots.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   } else {
     eng::FileUtils::shared()->addSearchPath(TUMBLEROO_DEFAULT_ASSET_DIR);
   }
+  if (options->jvm) startEmbeddedJvm({eng::FileUtils::shared()->getWritablePath(), "", ""});
   // The library's diagnostics would mix with the trace and the summary: keep them only on request.
   if (!std::getenv("TUMBLEROO_SIM_LOG")) eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});
 
