@@ -38,6 +38,9 @@ std::unique_ptr<DesktopHost> DesktopHost::create(std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  // Making the GL renderer hides and shows the window again: that is no trip to the background.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
   return std::unique_ptr<DesktopHost>(new DesktopHost(window, renderer));
 }
 
@@ -163,6 +166,7 @@ void DesktopHost::draw() {
 
 int DesktopHost::run(std::optional<long> autoplayFrames) {
   if (autoplayFrames) autoplayer_.emplace();
+  quit_ = false;
   updateFrameSize();
   eng::Director* director = eng::Director::shared();
   long frames = 0;

@@ -32,6 +32,7 @@ class DesktopHost {
   int surfaceWidth() const;
   int surfaceHeight() const;
   std::string describe() const;  // video and render drivers, for the start-up line
+  SDL_Window* window() const { return window_; }
 
   // Runs until the window is closed or, with autoplayFrames, until that many frames were played
   // by the auto player. Returns the exit status.
