@@ -6,7 +6,7 @@ PLAY_DIR := build/play
 export ASAN_OPTIONS ?= detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:detect_stack_use_after_return=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps test play fuzz clean
+.PHONY: deps test play fuzz soak clean
 
 deps:
 	@tools/install-deps.sh
@@ -25,6 +25,17 @@ play: deps
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+# The long soaks, under the sanitizers with the leak checker on: 1000 games of the sim (live counts
+# and resident memory every 100 games) and 200 scene walks. The small quarantine keeps freed
+# blocks from swelling the resident memory, so it shows what the game itself keeps.
+SOAK_ASAN_OPTIONS := detect_leaks=1:quarantine_size_mb=16
+soak: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUMBLEROO_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS) --target tumbleroo-sim reliability_walk_tests
+	ASAN_OPTIONS=$(SOAK_ASAN_OPTIONS) tests/reliability/soak_check.py --rss-slack-kb 4096 -- \
+	  $(TEST_DIR)/hosts/headless/tumbleroo-sim --start intro --games 1000 --bot-random 1 --soak-report 100
+	ASAN_OPTIONS=$(SOAK_ASAN_OPTIONS) TUMBLEROO_WALKS=200 $(TEST_DIR)/tests/reliability/reliability_walk_tests
 
 clean:
 	rm -rf build

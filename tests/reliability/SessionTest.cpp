@@ -61,7 +61,15 @@ void SessionTest::TearDown() {
   unsetenv("TUMBLEROO_MOREGAMES_URL");
 }
 
-void SessionTest::openPlainMainScene() { runScene(TXMainScene::sceneWithMode(TXMainScene::kModePlain, nullptr)); }
+void SessionTest::openPlainMainScene() {
+  eng::Scene* scene = TXMainScene::sceneWithMode(TXMainScene::kModePlain, nullptr);
+  if (eng::Director::shared()->getRunningScene()) {
+    eng::Director::shared()->replaceScene(scene);
+    step(1);
+  } else {
+    runScene(scene);
+  }
+}
 
 bool SessionTest::stepUntil(const std::function<bool()>& done, int frames) {
   for (int i = 0; i < frames; ++i) {

@@ -26,7 +26,8 @@ class SessionTest : public EngineTest {
   static TXMainScene* runningMain();
   static TXPauseScene* runningPause();
 
-  // Runs a new main scene in plain mode, the way the pause scene's menu button leaves a game.
+  // Runs a new main scene in plain mode (in place of the running scene, if any), the way the
+  // pause scene's menu button leaves a game.
   void openPlainMainScene();
   // Runs frames until done() holds, at most `frames` of them; false if it never did.
   bool stepUntil(const std::function<bool()>& done, int frames);
