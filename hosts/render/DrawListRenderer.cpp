@@ -80,6 +80,7 @@ SDL_Texture* DrawListRenderer::gridTarget(std::size_t depth) {
     if (target) SDL_DestroyTexture(target);
     target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, outputWidth_,
                                outputHeight_);
+    if (target) SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
   }
   return target;
 }
@@ -106,7 +107,6 @@ void DrawListRenderer::endGrid(const eng::DrawList& list, const ViewMapping& vie
   // The software renderer has no custom blending; over the opaque game layer plain blending
   // looks the same.
   if (SDL_SetTextureBlendMode(picture, premultiplied_) != 0) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
   SDL_RenderGeometry(renderer_, picture, meshVertices_.data(), static_cast<int>(meshVertices_.size()),
                      meshIndices_.data(), static_cast<int>(meshIndices_.size()));
 }

@@ -37,10 +37,13 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(int width, int heig
     out->window_ = SDL_CreateWindow("tumbleroo", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (out->window_) out->renderer_ = SDL_CreateRenderer(out->window_, index, SDL_RENDERER_ACCELERATED);
     if (!out->renderer_) {
-      error = SDL_GetError();
-      if (!driver.empty()) return nullptr;
+      const std::string reason = SDL_GetError();
+      if (!driver.empty()) {
+        error = reason;
+        return nullptr;
+      }
       eng::logMessage(eng::LogPriority::Warn, "render",
-                      "no GL through EGL (" + error + "): drawing with SDL's software renderer");
+                      "no GL through EGL (" + reason + "): drawing with SDL's software renderer");
       if (out->window_) SDL_DestroyWindow(out->window_);
       out->window_ = nullptr;
     }
