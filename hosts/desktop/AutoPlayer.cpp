@@ -1,7 +1,7 @@
 #include "hosts/desktop/AutoPlayer.h"
 
-#include "game/StartScene.h"
 #include "TXLibrary/menu/TXMainScene.h"
+#include "game/StartScene.h"
 
 namespace tumbleroo::desktop {
 

@@ -9,7 +9,8 @@ namespace tumbleroo::desktop {
 
 namespace {
 double secondsNow() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 }  // namespace
 
@@ -19,17 +20,19 @@ std::unique_ptr<DesktopHost> DesktopHost::create(std::string& error) {
     return nullptr;
   }
   SDL_Window* window =
-      SDL_CreateWindow("Tumbleroo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      SDL_CreateWindow("Tumbleroo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                       kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = std::string("window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) {
-    eng::logMessage(eng::LogPriority::Warn, "desktop",
-                    std::string("no accelerated renderer (") + SDL_GetError() + "): using SDL's software renderer");
+    eng::logMessage(
+        eng::LogPriority::Warn, "desktop",
+        std::string("no accelerated renderer (") + SDL_GetError() + "): using SDL's software renderer");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) {
@@ -73,7 +76,8 @@ std::string DesktopHost::describe() const {
 }
 
 void DesktopHost::updateFrameSize() {
-  eng::GLView::shared()->setFrameSize(static_cast<float>(surfaceWidth()), static_cast<float>(surfaceHeight()));
+  eng::GLView::shared()->setFrameSize(static_cast<float>(surfaceWidth()),
+                                      static_cast<float>(surfaceHeight()));
 }
 
 void DesktopHost::updateBackground() {

@@ -20,6 +20,8 @@ int FramePacer::due(double now) {
   return steps;
 }
 
-double FramePacer::untilNext(double now) const { return started_ ? std::max(0.0, next_ - now) : 0.0; }
+double FramePacer::untilNext(double now) const {
+  return started_ ? std::max(0.0, next_ - now) : 0.0;
+}
 
 }  // namespace tumbleroo::desktop

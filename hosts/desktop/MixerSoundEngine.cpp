@@ -13,12 +13,15 @@ namespace {
 constexpr const char* kTag = "sound";
 constexpr int kChannels = 16;
 
-void warn(const std::string& what) { eng::logMessage(eng::LogPriority::Warn, kTag, what + ": " + Mix_GetError()); }
+void warn(const std::string& what) {
+  eng::logMessage(eng::LogPriority::Warn, kTag, what + ": " + Mix_GetError());
+}
 }  // namespace
 
 MixerSoundEngine::MixerSoundEngine() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    eng::logMessage(eng::LogPriority::Warn, kTag, std::string("no audio, playing silently: ") + SDL_GetError());
+    eng::logMessage(eng::LogPriority::Warn, kTag,
+                    std::string("no audio, playing silently: ") + SDL_GetError());
     return;
   }
   Mix_Init(MIX_INIT_OGG);

@@ -35,12 +35,12 @@ class MixerSoundEngine : public eng::SoundEngine {
   Mix_Chunk* effect(const std::string& path);
 
   bool open_ = false;
-  std::map<std::string, Mix_Music*> music_;   // by resolved file
+  std::map<std::string, Mix_Music*> music_;  // by resolved file
   std::map<std::string, Mix_Chunk*> effects_;
-  std::string playing_;                       // resolved file of the music now playing
+  std::string playing_;  // resolved file of the music now playing
   float volume_ = 1.0f;
   unsigned nextId_ = 1;
-  std::vector<unsigned> channelIds_;          // the id of the effect last started on each channel
+  std::vector<unsigned> channelIds_;  // the id of the effect last started on each channel
 };
 
 }  // namespace tumbleroo::desktop

@@ -9,7 +9,9 @@ SdlKeyboard::SdlKeyboard() {
   eng::Keyboard::shared().setOpenRequestHandler([this](bool open) { requested_ = open; });
 }
 
-SdlKeyboard::~SdlKeyboard() { eng::Keyboard::shared().setOpenRequestHandler(nullptr); }
+SdlKeyboard::~SdlKeyboard() {
+  eng::Keyboard::shared().setOpenRequestHandler(nullptr);
+}
 
 bool SdlKeyboard::handle(const SDL_Event& event) {
   eng::Keyboard& keyboard = eng::Keyboard::shared();

@@ -28,7 +28,9 @@ bool SdlTouches::handle(const SDL_Event& event, int windowWidth, int windowHeigh
     const float sy = windowHeight > 0 ? frame.height / static_cast<float>(windowHeight) : 1;
     return fromPixels(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
   };
-  auto fingerPoint = [&](const SDL_TouchFingerEvent& f) { return fromPixels(f.x * frame.width, f.y * frame.height); };
+  auto fingerPoint = [&](const SDL_TouchFingerEvent& f) {
+    return fromPixels(f.x * frame.width, f.y * frame.height);
+  };
 
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:

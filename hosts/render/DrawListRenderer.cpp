@@ -19,9 +19,9 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer)
     : renderer_(renderer),
       textures_(renderer),
-      premultiplied_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {}
+      premultiplied_(SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {}
 
 DrawListRenderer::~DrawListRenderer() {
   if (white_) SDL_DestroyTexture(white_);
@@ -47,7 +47,9 @@ void DrawListRenderer::transformQuads(const eng::DrawList& list, const ViewMappi
   }
 }
 
-bool DrawListRenderer::clippedAway() const { return clips_.back().w <= 0 || clips_.back().h <= 0; }
+bool DrawListRenderer::clippedAway() const {
+  return clips_.back().w <= 0 || clips_.back().h <= 0;
+}
 
 void DrawListRenderer::drawQuads(const eng::DrawCommand& command) {
   if (command.count == 0 || clippedAway()) return;
@@ -56,8 +58,9 @@ void DrawListRenderer::drawQuads(const eng::DrawCommand& command) {
   SDL_Texture* texture = command.texture ? textures_.get(*command.texture) : white();
   if (!texture) return;  // an empty or refused picture shows nothing, not a coloured box
   SDL_SetTextureBlendMode(texture, sdlBlend(command.blend));
-  SDL_RenderGeometry(renderer_, texture, vertices_.data() + command.first * 4, static_cast<int>(command.count * 4),
-                     indices_.data(), static_cast<int>(command.count * 6));
+  SDL_RenderGeometry(renderer_, texture, vertices_.data() + command.first * 4,
+                     static_cast<int>(command.count * 4), indices_.data(),
+                     static_cast<int>(command.count * 6));
 }
 
 SDL_Texture* DrawListRenderer::white() {
@@ -106,7 +109,8 @@ void DrawListRenderer::endGrid(const eng::DrawList& list, const ViewMapping& vie
                 meshVertices_, meshIndices_);
   // The software renderer has no custom blending; over the opaque game layer plain blending
   // looks the same.
-  if (SDL_SetTextureBlendMode(picture, premultiplied_) != 0) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+  if (SDL_SetTextureBlendMode(picture, premultiplied_) != 0)
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, picture, meshVertices_.data(), static_cast<int>(meshVertices_.size()),
                      meshIndices_.data(), static_cast<int>(meshIndices_.size()));
 }
@@ -121,7 +125,9 @@ void DrawListRenderer::popClip() {
   applyClip();
 }
 
-void DrawListRenderer::applyClip() { SDL_RenderSetClipRect(renderer_, &clips_.back()); }
+void DrawListRenderer::applyClip() {
+  SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
 
 void DrawListRenderer::render(const eng::DrawList& list, const ViewMapping& view) {
   output_ = SDL_GetRenderTarget(renderer_);

@@ -2,8 +2,9 @@
 
 namespace tumbleroo::render {
 
-void buildGridMesh(const eng::DrawCommand& grid, const eng::Point* offsets, const ViewMapping& view, int targetWidth,
-                   int targetHeight, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+void buildGridMesh(const eng::DrawCommand& grid, const eng::Point* offsets, const ViewMapping& view,
+                   int targetWidth, int targetHeight, std::vector<SDL_Vertex>& vertices,
+                   std::vector<int>& indices) {
   const int columns = grid.gridX + 1;
   const int rows = grid.gridY + 1;
   const eng::Rect& rect = grid.gridRect;
@@ -28,7 +29,8 @@ void buildGridMesh(const eng::DrawCommand& grid, const eng::Point* offsets, cons
     for (int i = 0; i < grid.gridX; ++i) {
       const int bottomLeft = j * columns + i;
       const int topLeft = bottomLeft + columns;
-      indices.insert(indices.end(), {bottomLeft, bottomLeft + 1, topLeft, bottomLeft + 1, topLeft + 1, topLeft});
+      indices.insert(indices.end(),
+                     {bottomLeft, bottomLeft + 1, topLeft, bottomLeft + 1, topLeft + 1, topLeft});
     }
   }
 }

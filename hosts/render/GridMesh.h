@@ -14,7 +14,8 @@ namespace tumbleroo::render {
 // design points), each sampling the grabbed picture where the point would be unmoved, and
 // `indices` with two triangles per cell. The picture covers the whole target of
 // targetWidth × targetHeight pixels, which `view` maps the design space onto.
-void buildGridMesh(const eng::DrawCommand& grid, const eng::Point* offsets, const ViewMapping& view, int targetWidth,
-                   int targetHeight, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
+void buildGridMesh(const eng::DrawCommand& grid, const eng::Point* offsets, const ViewMapping& view,
+                   int targetWidth, int targetHeight, std::vector<SDL_Vertex>& vertices,
+                   std::vector<int>& indices);
 
 }  // namespace tumbleroo::render

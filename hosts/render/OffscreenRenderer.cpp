@@ -71,7 +71,8 @@ OffscreenRenderer::~OffscreenRenderer() {
 std::vector<std::uint8_t> OffscreenRenderer::readPixels() const {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * height_ * 4);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4) != 0) {
-    eng::logMessage(eng::LogPriority::Warn, "render", std::string("cannot read the picture back: ") + SDL_GetError());
+    eng::logMessage(eng::LogPriority::Warn, "render",
+                    std::string("cannot read the picture back: ") + SDL_GetError());
   }
   return pixels;
 }

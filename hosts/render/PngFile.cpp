@@ -14,9 +14,9 @@ bool savePng(const Picture& picture, const std::string& path, std::string& error
     return false;
   }
   // SDL only reads the pixels through the surface.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()),
-                                                            picture.width, picture.height, 32, picture.width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
+                                         picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     error = SDL_GetError();
     return false;

@@ -13,7 +13,8 @@ class ScreenshotWriter {
  public:
   // Pictures of width × height pixels with the design space letterboxed in, into `dir` (made
   // when missing). None, with the reason in `error`, when no renderer or folder can be made.
-  static std::unique_ptr<ScreenshotWriter> create(const std::string& dir, int width, int height, std::string& error);
+  static std::unique_ptr<ScreenshotWriter> create(const std::string& dir, int width, int height,
+                                                  std::string& error);
 
   // Writes <dir>/frame-<frame, six digits>.png; false, with a log line, when it cannot be written.
   bool write(const eng::DrawList& list, long frame);

@@ -29,8 +29,8 @@ void SdlTextureCache::upload(const eng::Texture& texture, Entry& entry) {
     if (!entry.copy) {
       if (!entry.failed) {
         eng::logMessage(eng::LogPriority::Warn, "render",
-                 "cannot make a " + std::to_string(w) + " x " + std::to_string(h) + " texture for " +
-                     texture.getName() + ": " + SDL_GetError());
+                        "cannot make a " + std::to_string(w) + " x " + std::to_string(h) + " texture for " +
+                            texture.getName() + ": " + SDL_GetError());
       }
       entry.failed = true;
       return;

@@ -23,7 +23,9 @@ struct ViewMapping {
   // frame size would show it.
   static ViewMapping fit(eng::Size design, int width, int height);
 
-  SDL_FPoint toPixels(float x, float y) const { return {originX + x * scale, originY + (designHeight - y) * scale}; }
+  SDL_FPoint toPixels(float x, float y) const {
+    return {originX + x * scale, originY + (designHeight - y) * scale};
+  }
   // The pixels a design rectangle covers, rounded to whole pixels.
   SDL_Rect toPixels(const eng::Rect& design) const;
   // The pixels the design space covers (everything outside is letterbox).

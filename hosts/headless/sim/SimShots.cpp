@@ -14,8 +14,9 @@ std::function<void(long frame)> makeShotHook(const SimOptions& options, std::str
       tumbleroo::render::ScreenshotWriter::create(options.shotsDir, 960, 640, error);
   if (!writer) return {};
   // Said here because the sim silences the library's log.
-  std::fprintf(stderr, "tumbleroo-sim: screenshots every %ld frames with the %s renderer%s\n", options.shotEvery,
-               writer->driverName().c_str(), writer->driverName() == "software" ? " (no GL through EGL)" : "");
+  std::fprintf(stderr, "tumbleroo-sim: screenshots every %ld frames with the %s renderer%s\n",
+               options.shotEvery, writer->driverName().c_str(),
+               writer->driverName() == "software" ? " (no GL through EGL)" : "");
   const long every = options.shotEvery;
   return [writer, every](long frame) {
     if (frame % every == 0 && !writer->write(eng::Director::shared()->getDrawList(), frame)) {
@@ -27,7 +28,8 @@ std::function<void(long frame)> makeShotHook(const SimOptions& options, std::str
 #else
 
 std::function<void(long frame)> makeShotHook(const SimOptions& options, std::string& error) {
-  if (!options.shotsDir.empty()) error = "this tumbleroo-sim was built without SDL2 and cannot take screenshots";
+  if (!options.shotsDir.empty())
+    error = "this tumbleroo-sim was built without SDL2 and cannot take screenshots";
   return {};
 }
 

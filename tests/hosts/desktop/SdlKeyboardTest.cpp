@@ -83,7 +83,8 @@ TEST_F(SdlKeyboardTest, OpeningShowsAKeyboardAlongTheBottomOnlyBetweenFrames) {
 TEST_F(SdlKeyboardTest, TypingReachesTheClientAndEnterClosesTheKeyboard) {
   ASSERT_TRUE(eng::Keyboard::shared().attach(&client));
   sdl->applyRequests();
-  for (const SDL_Event& e : {text("h"), text("é"), key(SDLK_BACKSPACE), key(SDLK_a), key(SDLK_RETURN)}) sdl->handle(e);
+  for (const SDL_Event& e : {text("h"), text("é"), key(SDLK_BACKSPACE), key(SDLK_a), key(SDLK_RETURN)})
+    sdl->handle(e);
   EXPECT_EQ(client.typed, "hé<bs>\n");  // letters come as text input, not as keys
 
   ASSERT_TRUE(eng::Keyboard::shared().detach(&client));  // what a field does on Enter

@@ -117,7 +117,7 @@ TEST_F(SdlTouchesTest, OtherButtonsStrayMotionAndMouseCopiesOfFingersAreNotTouch
       button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT),
       motion(20, 20),  // no button held
       button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-      button(SDL_MOUSEBUTTONUP, 10, 10),  // nothing held
+      button(SDL_MOUSEBUTTONUP, 10, 10),    // nothing held
       finger(SDL_FINGERUP, 9, 0.5f, 0.5f),  // a finger never seen down
   };
   for (const SDL_Event& e : ignored) EXPECT_FALSE(touches.handle(e, 960, 640));

@@ -175,7 +175,8 @@ TEST_P(DrawListRendererTest, AGridWithoutOffsetsLooksLikeNoGrid) {
 
   int differing = 0;
   for (int y = 0; y < kHeight; y += 3) {
-    for (int x = 0; x < kWidth; x += 3) differing += near(pixel(actual, x, y), pixel(expected, x, y), 8) ? 0 : 1;
+    for (int x = 0; x < kWidth; x += 3)
+      differing += near(pixel(actual, x, y), pixel(expected, x, y), 8) ? 0 : 1;
   }
   EXPECT_EQ(differing, 0);
 }
@@ -210,7 +211,8 @@ TEST_P(DrawListRendererTest, AGridInsideAClipStaysInsideIt) {
 }
 
 TEST_P(DrawListRendererTest, TranslucentContentOfAGridBlendsOnceOverWhatIsBehind) {
-  if (driver() == "software") GTEST_SKIP() << "SDL's software renderer has no blending for pre-multiplied pictures";
+  if (driver() == "software")
+    GTEST_SKIP() << "SDL's software renderer has no blending for pre-multiplied pictures";
   std::vector<eng::Point> still(2 * 2);
   DrawList list;
   fill(list, Rect(0, 0, 480, 320), {255, 0, 0, 255});

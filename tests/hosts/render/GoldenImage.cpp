@@ -32,8 +32,9 @@ std::string keep(const render::Picture& picture, const std::filesystem::path& fi
   render::Picture expected;
   std::string error;
   if (!render::loadPng(golden.string(), expected, error)) {
-    return ::testing::AssertionFailure() << "no golden: " << error << "; this run's picture: " << keep(picture, actual)
-                                         << " (TUMBLEROO_UPDATE_GOLDEN=1 makes it the golden)";
+    return ::testing::AssertionFailure()
+           << "no golden: " << error << "; this run's picture: " << keep(picture, actual)
+           << " (TUMBLEROO_UPDATE_GOLDEN=1 makes it the golden)";
   }
   if (expected.width != picture.width || expected.height != picture.height) {
     return ::testing::AssertionFailure() << "golden is " << expected.width << " x " << expected.height
@@ -43,15 +44,16 @@ std::string keep(const render::Picture& picture, const std::filesystem::path& fi
   int worst = 0;
   for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
     int off = 0;
-    for (std::size_t c = 0; c < 3; ++c) off = std::max(off, std::abs(picture.rgba[i + c] - expected.rgba[i + c]));
+    for (std::size_t c = 0; c < 3; ++c)
+      off = std::max(off, std::abs(picture.rgba[i + c] - expected.rgba[i + c]));
     worst = std::max(worst, off);
     if (off > kGoldenChannelTolerance) ++differing;
   }
   const double fraction = static_cast<double>(differing) / static_cast<double>(picture.rgba.size() / 4);
   if (fraction <= kGoldenDifferingFraction) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << 100 * fraction << "% of the pixels differ from " << golden.string()
-                                       << " (worst channel off by " << worst << "); this run's picture: "
-                                       << keep(picture, actual);
+  return ::testing::AssertionFailure()
+         << 100 * fraction << "% of the pixels differ from " << golden.string() << " (worst channel off by "
+         << worst << "); this run's picture: " << keep(picture, actual);
 }
 
 }  // namespace tumbleroo::test

@@ -2,6 +2,7 @@
 // game in play with its HUD and the score race bar, each on every render driver.
 #include <cstdlib>
 
+#include "TXLibrary/menu/TXMainScene.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -11,7 +12,6 @@
 #include "tests/hosts/render/GoldenImage.h"
 #include "tests/hosts/render/RenderFixture.h"
 #include "tests/support/EngineTest.h"
-#include "TXLibrary/menu/TXMainScene.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -66,7 +66,8 @@ TEST_P(GoldenSceneTest, HomeMenu) {
 
 TEST_P(GoldenSceneTest, GameInPlayWithHudAndRaceBar) {
   runScene(StartScene::scene());
-  auto* game = dynamic_cast<StartScene*>(eng::Director::shared()->getRunningScene()->getChildren().front().get());
+  auto* game =
+      dynamic_cast<StartScene*>(eng::Director::shared()->getRunningScene()->getChildren().front().get());
   ASSERT_NE(game, nullptr);
   SimOptions player;
   player.botOffset = 6;  // taps a little early: good grades, a growing combo

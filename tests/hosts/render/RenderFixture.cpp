@@ -17,7 +17,9 @@ void RenderFixture::TearDown() {
   offscreen.reset();
 }
 
-render::Picture RenderFixture::draw(const eng::DrawList& list) { return draw(list, view); }
+render::Picture RenderFixture::draw(const eng::DrawList& list) {
+  return draw(list, view);
+}
 
 render::Picture RenderFixture::draw(const eng::DrawList& list, const render::ViewMapping& mapping) {
   renderer->render(list, mapping);
@@ -32,12 +34,13 @@ Rgba RenderFixture::pixel(const render::Picture& picture, int x, int y) {
 }
 
 ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance) {
-  const bool ok = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+  const bool ok = std::abs(actual.r - expected.r) <= tolerance &&
+                  std::abs(actual.g - expected.g) <= tolerance &&
                   std::abs(actual.b - expected.b) <= tolerance;
   if (ok) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b
-                                       << "), expected (" << expected.r << ", " << expected.g << ", "
-                                       << expected.b << ") ± " << tolerance;
+  return ::testing::AssertionFailure()
+         << "colour (" << actual.r << ", " << actual.g << ", " << actual.b << "), expected (" << expected.r
+         << ", " << expected.g << ", " << expected.b << ") ± " << tolerance;
 }
 
 }  // namespace tumbleroo::test
