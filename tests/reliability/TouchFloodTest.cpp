@@ -3,7 +3,6 @@
 // button, or leave a screen that no longer answers an ordinary tap.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -95,26 +94,22 @@ TEST_F(TouchFloodTest, TouchesOffTheWindowOrNotANumberLeaveEveryScreenAnswering)
       << "the pause scene stopped answering";
 }
 
-TEST_F(TouchFloodTest, AHundredFingersOnTheMenuBarOpenOnePanelAtMost) {
+TEST_F(TouchFloodTest, AHundredFingersOnTheMenuBarOpenOnlyTheFirstFingersPanel) {
   std::vector<eng::Point> buttons;
   for (int tag : {TXMainScene::kTagHelp, TXMainScene::kTagFriends, TXMainScene::kTagShop, TXMainScene::kTagMoreGames}) {
     buttons.push_back(centreOf(menuBarButton(tag)));
   }
   hundredFingers(host, buttons);
   step(framesFor(1.0));
-  EXPECT_LE(openPanels(), 1);
+  // The menu follows the first finger only: its button, the help panel, opens.
+  EXPECT_EQ(openPanels(), 1);
+  EXPECT_TRUE(runningMain()->getIsHelpShown());
   EXPECT_EQ(eng::Director::shared()->getSceneCount(), 1u);
-  // The menu still takes an ordinary tap.
-  step(framesFor(1.0));
-  if (openPanels() == 0) {
-    host.tap(centreOf(menuBarButton(TXMainScene::kTagHelp)));
-    step(1);
-    EXPECT_TRUE(runningMain()->getIsHelpShown());
-  }
 }
 
-TEST_F(TouchFloodTest, AHundredFingersOnThePauseButtonsChooseOneWayOut) {
+TEST_F(TouchFloodTest, AHundredFingersOnThePauseButtonsTakeOnlyTheFirstFingersWayOut) {
   ASSERT_TRUE(startGame());
+  StartScene* paused = runningGame();
   step(framesFor(1.0));
   ASSERT_TRUE(pauseGame());
   step(framesFor(1.0));
@@ -125,7 +120,7 @@ TEST_F(TouchFloodTest, AHundredFingersOnThePauseButtonsChooseOneWayOut) {
   hundredFingers(host, buttons);
   step(framesFor(0.5));
   EXPECT_EQ(eng::Director::shared()->getSceneCount(), 1u) << "the pause scene should be gone, and only it";
-  EXPECT_TRUE(runningGame() != nullptr || runningMain() != nullptr);
+  EXPECT_EQ(runningGame(), paused) << "the first finger was on resume";
 }
 
 // The game's lane stands still, so a test decides where each target is.
