@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "TXLibrary/bridge/TXConnector.h"
+#include "TXLibrary/layers/TUSize.h"
+#include "TXLibrary/layers/TXString.h"
+#include "TXLibrary/storage/TXDBManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/Menu.h"
@@ -13,10 +17,6 @@
 #include "game/StartScene.h"
 #include "game/TXPauseScene.h"
 #include "game/TXSpriteGlobe.h"
-#include "TXLibrary/bridge/TXConnector.h"
-#include "TXLibrary/layers/TUSize.h"
-#include "TXLibrary/layers/TXString.h"
-#include "TXLibrary/storage/TXDBManager.h"
 
 using namespace eng;
 
@@ -35,7 +35,9 @@ std::string textOf(const Dictionary* d, const char* key) {
   return s ? s->text : std::string();
 }
 
-int friendScore(const Dictionary* entry) { return raceScoreAsInteger(textOf(entry, "highScore")); }
+int friendScore(const Dictionary* entry) {
+  return raceScoreAsInteger(textOf(entry, "highScore"));
+}
 
 void reportRace(const char* kind, const std::string& name, bool confetti) {
   if (GameObserver* observer = StartScene::getObserver()) observer->onRace(kind, name, confetti);
@@ -83,8 +85,8 @@ bool TXDisplayScore::init() {
     personalPer = static_cast<float>(personalHighScore) / static_cast<float>(allTimeHighScore) * 100;
     maxPositionPer = barRect.size.width / 100;
 
-    personalArrow = makeArrow("gc_bar_arrow_personal.png",
-                              {barRect.origin.x + personalPer * maxPositionPer, barRect.origin.y - kArrowDrop});
+    personalArrow = makeArrow("gc_bar_arrow_personal.png", {barRect.origin.x + personalPer * maxPositionPer,
+                                                            barRect.origin.y - kArrowDrop});
     barLayer->addChild(personalArrow, 1);
     currentArrow = makeArrow("gc_bar_arrow_current.png", arrowStart);
     barLayer->addChild(currentArrow, 1);
@@ -178,7 +180,8 @@ void TXDisplayScore::passPersonalBest(int score) {
   scoreOffset = score;
   const float offPer = static_cast<float>(score) / allTime * 100;
   if (offPer < 100) maxPositionPer = maxPositionPer * 100 / (100 - offPer);
-  logf("currentPer : %f, maxPositionPer : %f", static_cast<double>(offPer), static_cast<double>(maxPositionPer));
+  logf("currentPer : %f, maxPositionPer : %f", static_cast<double>(offPer),
+       static_cast<double>(maxPositionPer));
   currentPer = 0;
 
   personalArrow->removeFromParentAndCleanup(true);
@@ -216,4 +219,6 @@ void TXDisplayScore::passFriends(int score) {
   }
 }
 
-void TXDisplayScore::onPause(Object*) { Director::shared()->pushScene(TXPauseScene::scene()); }
+void TXDisplayScore::onPause(Object*) {
+  Director::shared()->pushScene(TXPauseScene::scene());
+}

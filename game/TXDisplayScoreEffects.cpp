@@ -1,13 +1,13 @@
 // The race bar's pop-ups: the banners that drop in, the paper confetti, the "My Best" and
 // "World Best" tags and the friends' name labels. Each removes itself when its actions end.
+#include "TXLibrary/layers/TUSize.h"
+#include "TXLibrary/layers/TXString.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "game/TXDisplayScore.h"
-#include "TXLibrary/layers/TUSize.h"
-#include "TXLibrary/layers/TXString.h"
 
 using namespace eng;
 
@@ -24,11 +24,10 @@ void TXDisplayScore::friendLabelAnimationWithInfoDic(Dictionary* entry) {
   label->setPosition(0, 5);
   label->setScale(0);
   mark->addChild(label);
-  label->runAction(Sequence::create({DelayTime::create(0),
-                                     Spawn::create({ScaleTo::create(0.2f, 1.2f), MoveBy::create(0.2f, {0, -20})}),
-                                     ScaleTo::create(0.1f, 1), DelayTime::create(2),
-                                     Spawn::create({ScaleTo::create(0.1f, 0), MoveBy::create(0.1f, {0, 20})}),
-                                     RemoveSelf::create()}));
+  label->runAction(Sequence::create(
+      {DelayTime::create(0), Spawn::create({ScaleTo::create(0.2f, 1.2f), MoveBy::create(0.2f, {0, -20})}),
+       ScaleTo::create(0.1f, 1), DelayTime::create(2),
+       Spawn::create({ScaleTo::create(0.1f, 0), MoveBy::create(0.1f, {0, 20})}), RemoveSelf::create()}));
 }
 
 void TXDisplayScore::labelAnimationPosition(Point point, const std::string& text, int kind) {
@@ -40,17 +39,19 @@ void TXDisplayScore::labelAnimationPosition(Point point, const std::string& text
   const Size ts = tag->getContentSize();
   LabelTTF* label = LabelTTF::create(text, kFont, 13);
   label->setAnchorPoint({0.5f, 0.5f});
-  label->setPosition(mine ? Point{ts.width / 2, ts.height / 2 - 10} : Point{ts.width / 2 - 1, ts.height / 2 + 5});
+  label->setPosition(mine ? Point{ts.width / 2, ts.height / 2 - 10}
+                          : Point{ts.width / 2 - 1, ts.height / 2 + 5});
   tag->addChild(label);
   tag->setScale(0);
-  tag->runAction(Sequence::create({ScaleTo::create(0.3f, 1.2f), ScaleTo::create(0.2f, 1), DelayTime::create(0.8f),
-                                   FadeOut::create(1), RemoveSelf::create()}));
+  tag->runAction(Sequence::create({ScaleTo::create(0.3f, 1.2f), ScaleTo::create(0.2f, 1),
+                                   DelayTime::create(0.8f), FadeOut::create(1), RemoveSelf::create()}));
   label->runAction(Sequence::create({DelayTime::create(1.3f), FadeOut::create(1), RemoveSelf::create()}));
 }
 
 void TXDisplayScore::acrossEffect(int kind, const std::string& text, bool confetti) {
   const Size win = TUSize::winSize();
-  Sprite* banner = Sprite::create(kind == kAcrossPersonal ? "scorebar_new_personal.png" : "scorebar_win_friend.png");
+  Sprite* banner =
+      Sprite::create(kind == kAcrossPersonal ? "scorebar_new_personal.png" : "scorebar_win_friend.png");
   banner->setAnchorPoint({0.5f, 0});
   banner->setPosition(win.width / 2, win.height);
   banner->setOpacity(0);
@@ -67,7 +68,8 @@ void TXDisplayScore::acrossEffect(int kind, const std::string& text, bool confet
       {Spawn::create({FadeIn::create(0.6f),
                       EaseOut::create(MoveTo::create(0.5f, {win.width / 2, win.height / 1.25f}), 1.8f)}),
        DelayTime::create(1.6f), MoveBy::create(0.23f, {0, -8}),
-       Spawn::create({FadeOut::create(0.25f), EaseOut::create(MoveTo::create(0.3f, {win.width / 2, win.height}), 2)}),
+       Spawn::create(
+           {FadeOut::create(0.25f), EaseOut::create(MoveTo::create(0.3f, {win.width / 2, win.height}), 2)}),
        RemoveSelf::create()}));
   if (confetti) addConfetti();
 }

@@ -2,11 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/actions/Actions.h"
-#include "engine/input/Menu.h"
-#include "engine/input/MenuItemImage.h"
-#include "engine/scene/Director.h"
-#include "game/StartScene.h"
 #include "TXLibrary/bridge/TXConnector.h"
 #include "TXLibrary/layers/TUSize.h"
 #include "TXLibrary/layers/TXNotificationCenter.h"
@@ -14,6 +9,11 @@
 #include "TXLibrary/menu/TXMainScene.h"
 #include "TXLibrary/menu/TXSpriteFacebook.h"
 #include "TXLibrary/menu/TXSpriteTwitter.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/Menu.h"
+#include "engine/input/MenuItemImage.h"
+#include "engine/scene/Director.h"
+#include "game/StartScene.h"
 
 using namespace eng;
 
@@ -88,7 +88,8 @@ void TXPauseScene::setButtonHidden(bool hidden) {
     delay += kSlideDelayStep;
     child->setPosition(child->getPositionX(), y);
     child->runAction(Sequence::create(
-        {DelayTime::create(delay), EaseOut::create(MoveTo::create(kSlideSeconds, {-kSlideDistance, y}), kSlideEaseRate)}));
+        {DelayTime::create(delay),
+         EaseOut::create(MoveTo::create(kSlideSeconds, {-kSlideDistance, y}), kSlideEaseRate)}));
     y += kItemSpacing;
   }
 }

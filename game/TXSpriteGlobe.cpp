@@ -23,7 +23,8 @@ bool TXSpriteGlobe::init() {
   if (!Layer::init()) return false;
   Texture* sheet = TextureCache::shared()->addImage("txsprite_globe_ani.png");
   for (int i = 0; i < kFrameCount; ++i) {
-    globeFrames.emplace_back(SpriteFrame::create(sheet, Rect{kFrameSize * static_cast<float>(i), 0, kFrameSize, kFrameSize}));
+    globeFrames.emplace_back(
+        SpriteFrame::create(sheet, Rect{kFrameSize * static_cast<float>(i), 0, kFrameSize, kFrameSize}));
   }
   globeSprite = Sprite::createWithSpriteFrame(globeFrames[kStillFrame].get());
   globeSprite->setAnchorPoint({0.5f, 0.5f});

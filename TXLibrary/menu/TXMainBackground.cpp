@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "TXLibrary/layers/TUSize.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/TextureCache.h"
 #include "game/GroundLayer.h"
-#include "TXLibrary/layers/TUSize.h"
 
 using namespace eng;
 
@@ -98,4 +98,6 @@ void TXMainBackground::setBGColor(Color3B color, float opacity) {
   overlay->setOpacity(static_cast<std::uint8_t>(clamped));
 }
 
-void TXMainBackground::stopEmitter() { emitter->stopSystem(); }
+void TXMainBackground::stopEmitter() {
+  emitter->stopSystem();
+}

@@ -1,8 +1,8 @@
 #include "TXLibrary/menu/TXSpriteSocial.h"
 
+#include "TXLibrary/bridge/TXConnector.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemImage.h"
-#include "TXLibrary/bridge/TXConnector.h"
 
 using namespace eng;
 
@@ -35,4 +35,6 @@ void TXSpriteSocial::addButton(const char* file) {
   addChild(menu);
 }
 
-void TXSpriteSocial::onButton(Object*) { (TXConnector::shared()->*send)(); }
+void TXSpriteSocial::onButton(Object*) {
+  (TXConnector::shared()->*send)();
+}

@@ -1,21 +1,20 @@
-#include "game/TXPauseScene.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "TXLibrary/layers/TXNotificationCenter.h"
+#include "TXLibrary/menu/TXMainBackground.h"
+#include "TXLibrary/menu/TXMainScene.h"
+#include "TXLibrary/menu/TXSpriteFacebook.h"
+#include "TXLibrary/menu/TXSpriteTwitter.h"
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Director.h"
 #include "game/MakeNodeLayer.h"
 #include "game/StartScene.h"
 #include "game/TXDisplayScore.h"
-#include "TXLibrary/layers/TXNotificationCenter.h"
-#include "TXLibrary/menu/TXMainBackground.h"
-#include "TXLibrary/menu/TXMainScene.h"
-#include "TXLibrary/menu/TXSpriteFacebook.h"
-#include "TXLibrary/menu/TXSpriteTwitter.h"
+#include "game/TXPauseScene.h"
 #include "tests/game/FakePlatform.h"
 #include "tests/game/FrameCount.h"
 #include "tests/support/EngineTest.h"
@@ -41,13 +40,15 @@ Point centreOf(const Node* node) {
 
 std::size_t keyWindowsOn(const Node* node) {
   std::size_t count = 0;
-  for (const auto& child : node->getChildren()) count += child->getTag() == TXNotificationCenter::kKeyWindowTag;
+  for (const auto& child : node->getChildren())
+    count += child->getTag() == TXNotificationCenter::kKeyWindowTag;
   return count;
 }
 
 std::vector<float> targetXs(StartScene* game) {
   std::vector<float> xs;
-  for (const auto& target : game->getTargetLane()->getNodeBatch()->getChildren()) xs.push_back(target->getPositionX());
+  for (const auto& target : game->getTargetLane()->getNodeBatch()->getChildren())
+    xs.push_back(target->getPositionX());
   return xs;
 }
 
@@ -139,9 +140,8 @@ TEST_F(PauseSceneTest, ButtonsSlideInFromTheRightOneAfterTheOther) {
   };
   // Each waits 0.1 s more than the one before, then slides 140 points in 0.3 s.
   double elapsed = 2.0 / 60;
-  for (const Moment m :
-       {Moment{0.05, {550, 550, 550}}, Moment{0.25, {kSliding, kSliding, 550}},
-        Moment{0.45, {410, kSliding, kSliding}}, Moment{0.7, {410, 410, 410}}}) {
+  for (const Moment m : {Moment{0.05, {550, 550, 550}}, Moment{0.25, {kSliding, kSliding, 550}},
+                         Moment{0.45, {410, kSliding, kSliding}}, Moment{0.7, {410, 410, 410}}}) {
     SCOPED_TRACE(m.seconds);
     step(framesFor(m.seconds - elapsed));
     elapsed = m.seconds;

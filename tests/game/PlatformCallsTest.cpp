@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "TXLibrary/bridge/TXConnector.h"
+#include "TXLibrary/menu/TXSpriteFacebook.h"
+#include "TXLibrary/menu/TXSpriteTwitter.h"
+#include "TXLibrary/storage/TXDBManager.h"
+#include "TXLibrary/storage/TXXMLDatabase.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Director.h"
 #include "game/StartScene.h"
 #include "game/TXDisplayScore.h"
 #include "game/TXPauseScene.h"
-#include "TXLibrary/bridge/TXConnector.h"
-#include "TXLibrary/menu/TXSpriteFacebook.h"
-#include "TXLibrary/menu/TXSpriteTwitter.h"
-#include "TXLibrary/storage/TXDBManager.h"
-#include "TXLibrary/storage/TXXMLDatabase.h"
 #include "tests/TXLibrary/bridge/jni/ConnectorStandIn.h"
 #include "tests/game/FrameCount.h"
 #include "tests/support/EngineTest.h"
@@ -93,7 +93,9 @@ TEST_F(PlatformCallsTest, TheRaceBarReadsFreshBestsAndTheFriendsFromJava) {
   ASSERT_EQ(bar->getFriendEntries()->count(), 1u);
 
   const Calls calls = standIn::calls();
-  const auto at = [&](const std::u16string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+  const auto at = [&](const std::u16string& call) {
+    return std::find(calls.begin(), calls.end(), call) - calls.begin();
+  };
   EXPECT_LT(at(u"reloadPersonalHighScore()"), at(u"getPersonalHighScore()"));
   EXPECT_LT(at(u"reloadAllTimeHighScore()"), at(u"getAllTimeHighScore()"));
 }

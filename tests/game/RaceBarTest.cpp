@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "TXLibrary/layers/TXString.h"
+#include "TXLibrary/storage/TXDBManager.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextNode.h"
@@ -11,8 +13,6 @@
 #include "game/StartScene.h"
 #include "game/TXDisplayScore.h"
 #include "game/TXSpriteGlobe.h"
-#include "TXLibrary/layers/TXString.h"
-#include "TXLibrary/storage/TXDBManager.h"
 #include "tests/game/FakePlatform.h"
 #include "tests/game/FrameCount.h"
 #include "tests/game/StageTest.h"
@@ -76,7 +76,9 @@ Node* tagShowing(const TXDisplayScore* bar, const std::string& text) {
   return nullptr;
 }
 
-Node* markOf(Object* entry) { return static_cast<Dictionary*>(entry)->getAs<Node>("friend_sprite"); }
+Node* markOf(Object* entry) {
+  return static_cast<Dictionary*>(entry)->getAs<Node>("friend_sprite");
+}
 
 class RaceBarTest : public StageTest {
  protected:
@@ -309,10 +311,14 @@ TEST_F(RaceBarTest, FriendNamesAreShownWholeAndNeverAsFormats) {
 TEST_F(RaceBarTest, UnreadableFriendScoresGiveSafePlaces) {
   LogCapture log;
   TXDisplayScore* bar = makeBar(500, 1000,
-                                {{"i", "Inf", "1e999"}, {"n", "Neg", "-1e999"}, {"h", "Huge", "99999999999999"},
-                                 {"t", "Text", "abc"}, {"e", "Empty", ""}});
+                                {{"i", "Inf", "1e999"},
+                                 {"n", "Neg", "-1e999"},
+                                 {"h", "Huge", "99999999999999"},
+                                 {"t", "Text", "abc"},
+                                 {"e", "Empty", ""}});
   ASSERT_EQ(bar->getFriendEntries()->count(), 5u);
-  for (const auto& entry : *bar->getFriendEntries()) EXPECT_TRUE(std::isfinite(markOf(entry.get())->getPositionX()));
+  for (const auto& entry : *bar->getFriendEntries())
+    EXPECT_TRUE(std::isfinite(markOf(entry.get())->getPositionX()));
   EXPECT_EQ(log.count("friend score out of range"), 2u) << log.dump();
 
   // Compared by their leading integer ("1e999" is 1, text is 0); the huge one is held at the

@@ -1,10 +1,9 @@
-#include "game/TXSpriteGlobe.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/graphics/Sprite.h"
+#include "game/TXSpriteGlobe.h"
 #include "tests/game/FrameCount.h"
 #include "tests/game/StageTest.h"
 
@@ -14,7 +13,9 @@ namespace {
 using namespace eng;
 
 // The sheet's frames are 20 points wide, side by side.
-int shownFrame(const Sprite* globe) { return static_cast<int>(globe->getTextureRect().origin.x / 20); }
+int shownFrame(const Sprite* globe) {
+  return static_cast<int>(globe->getTextureRect().origin.x / 20);
+}
 
 class TXSpriteGlobeTest : public StageTest {};
 

@@ -1,5 +1,6 @@
 #include "hosts/headless/sim/SimOptions.h"
 
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 
@@ -9,6 +10,7 @@ bool toLong(const std::string& text, long& out) {
   out = std::strtol(text.c_str(), &end, 10);
   return !text.empty() && end && *end == '\0';
 }
+bool fitsInt(long value) { return value >= INT_MIN && value <= INT_MAX; }
 bool toFloat(const std::string& text, float& out) {
   char* end = nullptr;
   out = std::strtof(text.c_str(), &end);
@@ -69,6 +71,22 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
       o.shotsDir = v;
     } else if (arg == "--shot-every" && toLong(v, n) && n >= 1) {
       o.shotEvery = n;
+    } else if (arg == "--bests") {
+      const auto comma = v.find(',');
+      long personal = 0, allTime = 0;
+      if (comma == std::string::npos || !toLong(v.substr(0, comma), personal) ||
+          !toLong(v.substr(comma + 1), allTime) || !fitsInt(personal) || !fitsInt(allTime)) {
+        error = "bad --bests (want P,A): " + v;
+        return std::nullopt;
+      }
+      o.personalBest = static_cast<int>(personal);
+      o.allTimeBest = static_cast<int>(allTime);
+    } else if (arg == "--friends") {
+      o.friendsFile = v;
+    } else if (arg == "--pause-at" && toLong(v, n) && n >= 0) {
+      o.pauseAt = n;
+    } else if (arg == "--resume-at" && toLong(v, n) && n >= 0) {
+      o.resumeAt = n;
     } else {
       error = "bad option or value: " + arg + " " + v;
       return std::nullopt;
@@ -77,6 +95,15 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
   // The stand-in logs to standard output.
   if (o.jvm && o.traceFile == "-") {
     error = "--jvm needs --trace to name a file";
+    return std::nullopt;
+  }
+  if (o.resumeAt && (!o.pauseAt || *o.resumeAt <= *o.pauseAt)) {
+    error = "--resume-at needs an earlier --pause-at";
+    return std::nullopt;
+  }
+  // A game paused for good never ends: only a frame cap stops the run then.
+  if (o.pauseAt && !o.resumeAt && !o.frameCap) {
+    error = "--pause-at without --resume-at needs --frames";
     return std::nullopt;
   }
   return o;

@@ -19,6 +19,11 @@ struct SimOptions {
   bool jvm = false;                  // --jvm: the connector talks to the Java stand-in in an embedded VM
   std::string shotsDir;              // --shots: PNG screenshots go here; empty: none
   long shotEvery = 60;               // --shot-every: frames from one screenshot to the next
+  std::optional<int> personalBest;   // --bests P,A: the bests (points) the platform reports
+  std::optional<int> allTimeBest;
+  std::string friendsFile;           // --friends: the friends JSON the platform reports
+  std::optional<long> pauseAt;       // press the pause button at this frame of the game scene
+  std::optional<long> resumeAt;      // press the pause scene's resume button at this frame (or once it is up)
 };
 
 // Parses argv; on a bad option writes a message to `error` and returns none.

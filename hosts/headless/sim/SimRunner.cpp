@@ -4,10 +4,13 @@
 
 #include "app/NativeInit.h"
 #include "engine/graphics/SpriteBatchNode.h"
+#include "engine/input/Menu.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "game/MakeNodeLayer.h"
 #include "game/StartScene.h"
+#include "game/TXDisplayScore.h"
+#include "game/TXPauseScene.h"
 #include "TXLibrary/menu/TXMainScene.h"
 
 using namespace eng;
@@ -37,6 +40,28 @@ TXMainScene* mainOf(Scene* scene) {
   }
   return nullptr;
 }
+
+TXPauseScene* pauseOf(Scene* scene) {
+  if (!scene) return nullptr;
+  for (const auto& child : scene->getChildren()) {
+    if (auto* pause = dynamic_cast<TXPauseScene*>(child.get())) return pause;
+  }
+  return nullptr;
+}
+
+// The centre of a button where it shows now, in design points.
+Point centreOf(const Node* button) {
+  const Size size = button->getContentSize();
+  return button->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+// The resume button slides in from the right: a finger finds it where it is.
+Point resumeButtonOf(TXPauseScene* pause) {
+  for (const auto& item : pause->getButtonMenu()->getChildren()) {
+    if (item->getTag() == TXPauseScene::kTagResume) return centreOf(item.get());
+  }
+  return {};
+}
 }  // namespace
 
 SimRunner::SimRunner(const SimOptions& options, std::FILE* trace)
@@ -46,20 +71,44 @@ void SimRunner::onSceneEntered(Scene* scene) {
   sceneFrame_ = 0;
   trace_.setFrame(0);
   sceneMode_ = -1;
-  if (gameOf(scene)) {
+  const bool fromPause = sceneName_ == "pause";
+  if (StartScene* game = gameOf(scene)) {
     sceneName_ = "game";
-    bot_.newGame();
+    // The game coming back from the pause scene is the same game. A new game may be allocated
+    // where the last one was freed, so the address alone cannot tell.
+    if (!fromPause || game != lastGame_) {
+      lastGame_ = game;
+      gameFrame_ = 0;
+      resumed_ = false;
+      bot_.newGame();
+    }
   } else if (TXMainScene* main = mainOf(scene)) {
     sceneName_ = "main";
     sceneMode_ = main->getMode();
-  } else {
+  } else if (pauseOf(scene)) {
     sceneName_ = "pause";
+  } else {
+    sceneName_ = "other";
   }
   trace_.onScene(sceneName_, sceneMode_);
 }
 
+void SimRunner::planPause() {
+  Scene* running = Director::shared()->getRunningScene();
+  StartScene* game = gameOf(running);
+  if (game && options_.pauseAt && gameFrame_ == *options_.pauseAt) {
+    host_.tap(centreOf(game->getScoreBar()->getPauseButton()));
+  }
+  TXPauseScene* pause = pauseOf(running);
+  if (pause && options_.resumeAt && gameFrame_ >= *options_.resumeAt && !resumed_) {
+    resumed_ = true;
+    host_.tap(resumeButtonOf(pause));
+  }
+}
+
 void SimRunner::planFrame() {
   Scene* running = Director::shared()->getRunningScene();
+  planPause();
   if (StartScene* game = gameOf(running)) {
     bot_.plan(game, sceneFrame_, host_);
   } else if (sceneName_ == "main") {
@@ -106,6 +155,7 @@ int SimRunner::run() {
     }
     if (wasGame && game == gameOf(director->getRunningScene())) traceFrame();
     ++sceneFrame_;
+    ++gameFrame_;
     trace_.setFrame(sceneFrame_);
     if (static_cast<int>(scores_.size()) >= options_.games) break;
   }

@@ -13,6 +13,7 @@
 namespace eng {
 class Scene;
 }
+class StartScene;
 
 class SimRunner {
  public:
@@ -27,6 +28,7 @@ class SimRunner {
  private:
   void onSceneEntered(eng::Scene* scene);
   void planFrame();
+  void planPause();
   void traceFrame();
 
   SimOptions options_;
@@ -34,6 +36,10 @@ class SimRunner {
   Bot bot_;
   eng::HeadlessHost host_;
   long sceneFrame_ = 0;
+  // Frames since the current game scene first entered, the frames under the pause scene included.
+  long gameFrame_ = 0;
+  StartScene* lastGame_ = nullptr;  // identity only, never dereferenced
+  bool resumed_ = false;
   long totalFrames_ = 0;
   std::function<void(long frame)> frameHook_;
   std::string sceneName_;

@@ -100,6 +100,14 @@ void TraceWriter::onGameOver(int score, float targetX, bool personal, bool allTi
   end();
 }
 
+void TraceWriter::onRace(const std::string& kind, const std::string& name, bool confetti) {
+  begin("race");
+  addString("kind", kind);
+  if (kind == "friend") addString("name", name);
+  addBool("confetti", confetti);
+  end();
+}
+
 void TraceWriter::onScene(const std::string& name, int mode) {
   begin("scene");
   addString("name", name);

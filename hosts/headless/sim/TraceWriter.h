@@ -18,6 +18,7 @@ class TraceWriter : public GameObserver {
   void onStamp(const std::vector<float>& durations) override;
   void onBonus(int added, int total) override;
   void onGameOver(int score, float targetX, bool personal, bool allTime) override;
+  void onRace(const std::string& kind, const std::string& name, bool confetti) override;
   void onScene(const std::string& name, int mode);  // mode < 0: none
   void onFrame(float speed, float zoom, float scale, const std::vector<float>& targets, bool hitStop);
 

@@ -5,13 +5,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "hosts/headless/sim/SimPlatformAnswers.h"
 #include "hosts/headless/sim/SimRunner.h"
 #include "hosts/jvm/EmbeddedJvm.h"
 #include "hosts/headless/sim/SimShots.h"
+#include "TXLibrary/bridge/TXConnector.h"
+
+namespace {
+std::optional<std::string> readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -24,6 +39,21 @@ int main(int argc, char** argv) {
   if (!error.empty()) {
     std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
     return 1;
+  }
+
+  // Without a Java VM the bests and friends given here reach the game through the connector.
+  std::optional<SimPlatformAnswers> platform;
+  if (options->personalBest || !options->friendsFile.empty()) {
+    std::optional<std::string> friends;
+    if (!options->friendsFile.empty()) {
+      friends = readWholeFile(options->friendsFile);
+      if (!friends) {
+        std::fprintf(stderr, "tumbleroo-sim: cannot read %s\n", options->friendsFile.c_str());
+        return 1;
+      }
+    }
+    platform.emplace(options->personalBest.value_or(0), options->allTimeBest.value_or(0), std::move(friends));
+    TXConnector::setPlatformAnswers(&*platform);
   }
 
   std::string dataDir = options->dataDir;
@@ -62,6 +92,7 @@ int main(int argc, char** argv) {
   SimRunner runner(*options, trace);
   runner.setFrameHook(std::move(shots));
   const int status = runner.run();
+  TXConnector::setPlatformAnswers(nullptr);
   if (trace && trace != stdout) std::fclose(trace);
   if (trace == stdout) std::fflush(stdout);
 
