@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "hosts/headless/sim/SimPlatformAnswers.h"
 #include "hosts/headless/sim/SimRunner.h"
+#include "TXLibrary/menu/StampSeedClock.h"
 #include "hosts/jvm/EmbeddedJvm.h"
 #include "hosts/headless/sim/SimShots.h"
 #include "TXLibrary/bridge/TXConnector.h"
@@ -25,6 +26,15 @@ std::optional<std::string> readWholeFile(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+}  // namespace
+
+namespace {
+// 2026-01-01 00:00:00 UTC, where every simulated run starts its clock.
+constexpr std::time_t kSimulatedEpoch = 1767225600;
+const SimRunner* g_runner = nullptr;
+std::time_t simulatedSeconds() {
+  return kSimulatedEpoch + (g_runner ? static_cast<std::time_t>(g_runner->framesRun() / 60) : 0);
 }
 }  // namespace
 
@@ -91,7 +101,13 @@ int main(int argc, char** argv) {
 
   SimRunner runner(*options, trace);
   runner.setFrameHook(std::move(shots));
+  // The personal-best stamp seeds the game's generator with the time: use simulated time, so the
+  // same options give the same trace.
+  g_runner = &runner;
+  setStampSeedClock(simulatedSeconds);
   const int status = runner.run();
+  setStampSeedClock(nullptr);
+  g_runner = nullptr;
   TXConnector::setPlatformAnswers(nullptr);
   if (trace && trace != stdout) std::fclose(trace);
   if (trace == stdout) std::fflush(stdout);
