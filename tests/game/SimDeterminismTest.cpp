@@ -72,10 +72,16 @@ TEST_P(SimDeterminismTest, TheSameSeedAndBotGiveTheSameTraceByteForByte) {
   EXPECT_EQ(frameOf(frames.back()), frameOf(frames[frames.size() - 2]));
 }
 
+const char* const kRunNames[] = {"one_game", "three_games_with_stamps", "three_games_beating_the_bests"};
+std::string runName(const ::testing::TestParamInfo<const char*>& param) { return kRunNames[param.index]; }
+
 INSTANTIATE_TEST_SUITE_P(Runs, SimDeterminismTest,
                          ::testing::Values("--seed 7 --bot-random 3",
-                                           "--seed 7 --bot-random 3 --bot-stamps --games 3"),
-                         [](const auto& param) { return param.index == 0 ? "one_game" : "three_games_with_stamps"; });
+                                           "--seed 7 --bot-random 3 --bot-stamps --games 3",
+                                           // Beating the personal best stamps the result panel,
+                                           // which reseeds the game's generator with the time.
+                                           "--seed 3 --bests 100,350 --bot-random 1 --games 3"),
+                         runName);
 
 }  // namespace
 }  // namespace tumbleroo::test
