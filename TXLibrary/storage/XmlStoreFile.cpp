@@ -103,8 +103,12 @@ bool isStorableText(const std::string& value) {
   int left = static_cast<int>(value.size());
   while (left > 0) {
     int length = left;
+    const xmlChar lead = *bytes;
     const int character = xmlGetUTF8Char(bytes, &length);
-    if (character < 0 || !xmlIsCharQ(character)) return false;
+    // libxml2 2.9 takes a stray continuation byte for a lead byte and lets overlong forms by.
+    const bool strayOrOverlong = (lead >= 0x80 && lead < 0xc2) || lead > 0xf4 || (length == 3 && character < 0x800) ||
+                                 (length == 4 && character < 0x10000);
+    if (character < 0 || strayOrOverlong || !xmlIsCharQ(character)) return false;
     bytes += length;
     left -= length;
   }

@@ -151,6 +151,7 @@ TEST_F(TXXMLDatabaseTest, KeysThatAreNotXmlNamesAndValuesThatAreNotXmlTextAreRef
       {"", "v"},        {"1abc", "v"},    {"a b", "v"},  {"<x>", "v"},   {"a&b", "v"},
       {"id\xff", "v"},  {nullptr, "v"},   {"k", "\x01"}, {"k", "\xff"}, {"k", std::string("a\0b", 3)},
       {"k", "\xed\xa0\x80"},  // a UTF-16 surrogate written as UTF-8
+      {"id\xb7\xb7", "v"}, {"k", "\xb7\xb7"}, {"k", "\xc0\xaf"}, {"k", "\xe0\x80\xaf"},  // stray, overlong
   };
   TXXMLDatabase* store = TXXMLDatabase::sharedUserDefault();
   store->setStringForKey("kept", "1");
