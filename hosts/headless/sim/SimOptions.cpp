@@ -87,6 +87,8 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
       o.pauseAt = n;
     } else if (arg == "--resume-at" && toLong(v, n) && n >= 0) {
       o.resumeAt = n;
+    } else if (arg == "--soak-report" && toLong(v, n) && n >= 1 && fitsInt(n)) {
+      o.soakEvery = static_cast<int>(n);
     } else {
       error = "bad option or value: " + arg + " " + v;
       return std::nullopt;

@@ -65,7 +65,7 @@ Point resumeButtonOf(TXPauseScene* pause) {
 }  // namespace
 
 SimRunner::SimRunner(const SimOptions& options, std::FILE* trace)
-    : options_(options), trace_(trace), bot_(options) {}
+    : options_(options), trace_(trace), bot_(options), soak_(options.soakEvery) {}
 
 void SimRunner::onSceneEntered(Scene* scene) {
   sceneFrame_ = 0;
@@ -81,6 +81,7 @@ void SimRunner::onSceneEntered(Scene* scene) {
       gameFrame_ = 0;
       resumed_ = false;
       bot_.newGame();
+      soak_.onGameStart(static_cast<int>(scores_.size()));
     }
   } else if (TXMainScene* main = mainOf(scene)) {
     sceneName_ = "main";

@@ -8,6 +8,7 @@
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/sim/Bot.h"
 #include "hosts/headless/sim/SimOptions.h"
+#include "hosts/headless/sim/SoakReport.h"
 #include "hosts/headless/sim/TraceWriter.h"
 
 namespace eng {
@@ -34,6 +35,7 @@ class SimRunner {
   SimOptions options_;
   TraceWriter trace_;
   Bot bot_;
+  SoakReport soak_;
   eng::HeadlessHost host_;
   long sceneFrame_ = 0;
   // Frames since the current game scene first entered, the frames under the pause scene included.
