@@ -1,5 +1,7 @@
 #include "hosts/render/DrawListRenderer.h"
 
+#include <algorithm>
+
 #include "hosts/render/GridMesh.h"
 
 namespace tumbleroo::render {
@@ -74,38 +76,52 @@ SDL_Texture* DrawListRenderer::white() {
   return white_;
 }
 
-SDL_Texture* DrawListRenderer::gridTarget(std::size_t depth) {
+SDL_Texture* DrawListRenderer::gridTarget(std::size_t depth, int width, int height) {
   while (gridTargets_.size() <= depth) gridTargets_.push_back(nullptr);
   SDL_Texture*& target = gridTargets_[depth];
   int w = 0, h = 0;
   if (target) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
-  if (!target || w != outputWidth_ || h != outputHeight_) {
+  if (!target || w != width || h != height) {
     if (target) SDL_DestroyTexture(target);
-    target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, outputWidth_,
-                               outputHeight_);
+    target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (target) SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
   }
   return target;
 }
 
-void DrawListRenderer::beginGrid(const eng::DrawCommand& command) {
-  SDL_Texture* target = gridTarget(openGrids_.size());
-  openGrids_.push_back(&command);
+void DrawListRenderer::drawInto(std::size_t depth) {
+  if (depth == 0) {
+    SDL_SetRenderTarget(renderer_, output_);
+    SDL_RenderSetViewport(renderer_, nullptr);
+  } else {
+    // Output pixels keep their coordinates, so the list's vertices and clips serve unchanged.
+    const GridPicture& grid = openGrids_[depth - 1];
+    SDL_SetRenderTarget(renderer_, gridTargets_[depth - 1]);
+    const SDL_Rect shifted{-grid.area.x, -grid.area.y, outputWidth_, outputHeight_};
+    SDL_RenderSetViewport(renderer_, &shifted);
+  }
+  applyClip();
+}
+
+void DrawListRenderer::beginGrid(const eng::DrawCommand& command, const ViewMapping& view) {
+  // Only the grid's rectangle is sampled, so only that much is drawn and cleared.
+  const SDL_Rect area = intersection(view.toPixels(command.gridRect), {0, 0, outputWidth_, outputHeight_});
+  SDL_Texture* target = gridTarget(openGrids_.size(), std::max(1, area.w), std::max(1, area.h));
+  openGrids_.push_back({&command, area});
   SDL_SetRenderTarget(renderer_, target);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
-  applyClip();
+  drawInto(openGrids_.size());
 }
 
 void DrawListRenderer::endGrid(const eng::DrawList& list, const ViewMapping& view) {
   if (openGrids_.empty()) return;
-  const eng::DrawCommand& grid = *openGrids_.back();
+  const GridPicture grid = openGrids_.back();
   openGrids_.pop_back();
   SDL_Texture* picture = gridTargets_[openGrids_.size()];
-  SDL_SetRenderTarget(renderer_, openGrids_.empty() ? output_ : gridTargets_[openGrids_.size() - 1]);
-  applyClip();
-  if (!picture || clippedAway()) return;
-  buildGridMesh(grid, list.gridOffsets().data() + grid.gridOffsetsFirst, view, outputWidth_, outputHeight_,
+  drawInto(openGrids_.size());
+  if (!picture || clippedAway() || grid.area.w <= 0 || grid.area.h <= 0) return;
+  buildGridMesh(*grid.command, list.gridOffsets().data() + grid.command->gridOffsetsFirst, view, grid.area,
                 meshVertices_, meshIndices_);
   // The software renderer has no custom blending; over the opaque game layer plain blending
   // looks the same.
@@ -155,7 +171,7 @@ void DrawListRenderer::render(const eng::DrawList& list, const ViewMapping& view
         popClip();
         break;
       case eng::DrawCommand::Kind::GridBegin:
-        beginGrid(command);
+        beginGrid(command, view);
         break;
       case eng::DrawCommand::Kind::GridEnd:
         endGrid(list, view);

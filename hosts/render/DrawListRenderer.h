@@ -25,14 +25,20 @@ class DrawListRenderer {
  private:
   void transformQuads(const eng::DrawList& list, const ViewMapping& view);
   void drawQuads(const eng::DrawCommand& command);
-  void beginGrid(const eng::DrawCommand& command);
+  struct GridPicture {
+    const eng::DrawCommand* command;
+    SDL_Rect area;  // output pixels the grid's rectangle covers, what its target holds
+  };
+  void beginGrid(const eng::DrawCommand& command, const ViewMapping& view);
   void endGrid(const eng::DrawList& list, const ViewMapping& view);
   void pushClip(const SDL_Rect& rect);
   void popClip();
   void applyClip();
   // SDL takes an empty clip rectangle for none, so an empty clip is kept here.
   bool clippedAway() const;
-  SDL_Texture* gridTarget(std::size_t depth);
+  SDL_Texture* gridTarget(std::size_t depth, int width, int height);
+  // Makes the output (depth 0) or the picture of the depth-th open grid the renderer's target.
+  void drawInto(std::size_t depth);
   SDL_Texture* white();
 
   SDL_Renderer* renderer_;
@@ -46,8 +52,8 @@ class DrawListRenderer {
   std::vector<SDL_Vertex> vertices_;  // four per quad of the list, in output pixels
   std::vector<int> indices_;          // two triangles per quad, for runs starting at vertex 0
   std::vector<SDL_Rect> clips_;       // the design area at the bottom, nested clips above
-  std::vector<const eng::DrawCommand*> openGrids_;
-  std::vector<SDL_Texture*> gridTargets_;  // one per nesting depth, the output's size
+  std::vector<GridPicture> openGrids_;
+  std::vector<SDL_Texture*> gridTargets_;  // one per nesting depth, kept across frames
   std::vector<SDL_Vertex> meshVertices_;
   std::vector<int> meshIndices_;
 };

@@ -3,14 +3,14 @@
 namespace tumbleroo::render {
 
 void buildGridMesh(const eng::DrawCommand& grid, const eng::Point* offsets, const ViewMapping& view,
-                   int targetWidth, int targetHeight, std::vector<SDL_Vertex>& vertices,
+                   const SDL_Rect& picture, std::vector<SDL_Vertex>& vertices,
                    std::vector<int>& indices) {
   const int columns = grid.gridX + 1;
   const int rows = grid.gridY + 1;
   const eng::Rect& rect = grid.gridRect;
   vertices.clear();
   indices.clear();
-  if (grid.gridX == 0 || grid.gridY == 0 || targetWidth <= 0 || targetHeight <= 0) return;
+  if (grid.gridX == 0 || grid.gridY == 0 || picture.w <= 0 || picture.h <= 0) return;
 
   for (int j = 0; j < rows; ++j) {
     for (int i = 0; i < columns; ++i) {
@@ -21,7 +21,8 @@ void buildGridMesh(const eng::DrawCommand& grid, const eng::Point* offsets, cons
       SDL_Vertex v;
       v.position = view.toPixels(x + offset.x, y + offset.y);
       v.color = {255, 255, 255, 255};
-      v.tex_coord = {home.x / static_cast<float>(targetWidth), home.y / static_cast<float>(targetHeight)};
+      v.tex_coord = {(home.x - static_cast<float>(picture.x)) / static_cast<float>(picture.w),
+                     (home.y - static_cast<float>(picture.y)) / static_cast<float>(picture.h)};
       vertices.push_back(v);
     }
   }
