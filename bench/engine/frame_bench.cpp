@@ -3,9 +3,6 @@
 // steady state.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/actions/Actions.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -13,22 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (they pair malloc with free).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -69,14 +51,14 @@ void BM_BusyFrame(benchmark::State& state) {
   director->runWithScene(busyScene());
   for (int i = 0; i < 180; ++i) director->drawScene();  // warm up: pools full, buffers grown
 
-  const long before = g_allocations.load();
+  const long before = static_cast<long>(tumbleroo::allocationCount());
   long frames = 0;
   for (auto _ : state) {
     director->drawScene();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(static_cast<long>(tumbleroo::allocationCount()) - before) / static_cast<double>(frames));
   state.counters["quads"] = static_cast<double>(director->getDrawList().quads().size());
   director->reset();
   resetLogSink();

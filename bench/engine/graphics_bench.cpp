@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "support/AllocationCounter.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/LabelBMFont.h"
 #include "engine/graphics/LabelTTF.h"
@@ -18,26 +18,6 @@
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
-
-namespace {
-
-std::size_t allocations = 0;
-
-}  // namespace
-
-// The replacements pair malloc with free as the standard allows; GCC cannot tell once they inline.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -94,7 +74,7 @@ void BM_DrawSpritesAndLabels(benchmark::State& state) {
   eng::RenderState frame;
   frame.list = &list;
   root->visit(frame);  // grows the buffers once
-  const std::size_t before = allocations;
+  const std::size_t before = tumbleroo::allocationCount();
   for (auto _ : state) {
     list.clear();
     root->visit(frame);
@@ -103,7 +83,7 @@ void BM_DrawSpritesAndLabels(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(list.quads().size());
   state.counters["commands"] = static_cast<double>(list.commands().size());
   state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+      static_cast<double>(tumbleroo::allocationCount() - before) / static_cast<double>(state.iterations());
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DrawSpritesAndLabels)->Unit(benchmark::kMicrosecond);

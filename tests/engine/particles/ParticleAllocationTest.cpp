@@ -1,30 +1,9 @@
 // Steady-state frames allocate nothing, even while the total goes down and up between frames.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "ParticleTestSupport.h"
+#include "support/AllocationCounter.h"
 #include "tests/support/EngineTest.h"
-
-namespace {
-
-std::size_t allocations = 0;
-
-}  // namespace
-
-// Counts every allocation of this test program; only the difference across a stretch matters.
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -48,13 +27,13 @@ TEST_F(ParticleAllocation, FramesAllocateNothingOnceWarm) {
   for (int i = 0; i < 60; ++i) frame();
   ASSERT_GT(list.quads().size(), 100u);
 
-  const std::size_t before = allocations;
+  const std::size_t before = tumbleroo::allocationCount();
   for (int i = 0; i < 300; ++i) {
     if (i % 20 == 0) system->setTotalParticles(i % 40 == 0 ? 20 : 150);
     if (i % 50 == 0) system->resetSystem();
     frame();
   }
-  EXPECT_EQ(allocations - before, 0u);
+  EXPECT_EQ(tumbleroo::allocationCount() - before, 0u);
   EXPECT_EQ(system->getPoolCapacity(), 150u);
 }
 
