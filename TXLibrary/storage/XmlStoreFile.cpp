@@ -12,7 +12,9 @@
 #include <set>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/graphics/Utf8.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Utf8Text.h"
 
 namespace txxml {
 namespace {
@@ -96,21 +98,13 @@ std::string contentOf(const xmlNode* element) {
   return result;
 }
 
-// Well-formed UTF-8 made only of characters XML 1.0 allows, so the saved file parses again.
+// Well-formed UTF-8 made only of characters XML 1.0 allows, so the saved file parses again. The
+// engine checks the UTF-8: libxml2 2.9 lets stray continuation bytes and overlong forms by.
 bool isStorableText(const std::string& value) {
   if (value.size() > static_cast<std::size_t>(INT_MAX)) return false;  // libxml2 counts in int
-  const auto* bytes = xml(value.c_str());
-  int left = static_cast<int>(value.size());
-  while (left > 0) {
-    int length = left;
-    const xmlChar lead = *bytes;
-    const int character = xmlGetUTF8Char(bytes, &length);
-    // libxml2 2.9 takes a stray continuation byte for a lead byte and lets overlong forms by.
-    const bool strayOrOverlong = (lead >= 0x80 && lead < 0xc2) || lead > 0xf4 || (length == 3 && character < 0x800) ||
-                                 (length == 4 && character < 0x10000);
-    if (character < 0 || strayOrOverlong || !xmlIsCharQ(character)) return false;
-    bytes += length;
-    left -= length;
+  if (!eng::isWellFormedUtf8(value)) return false;
+  for (const char32_t character : eng::decodeUtf8(value)) {
+    if (!xmlIsCharQ(static_cast<int>(character))) return false;
   }
   return true;
 }
