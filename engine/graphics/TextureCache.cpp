@@ -34,12 +34,15 @@ TextureCache* TextureCache::shared() {
 }
 
 Ref<Texture> TextureCache::loadUncached(const std::string& fullPath) {
-  DecodedImage image;
   std::string error;
-  if (!decodeFile(fullPath, image, error)) {
-    logFailure(fullPath, error, "");
-    return {};
-  }
+  Ref<Texture> texture = decodeUncached(fullPath, error);
+  if (!texture) logFailure(fullPath, error, "");
+  return texture;
+}
+
+Ref<Texture> TextureCache::decodeUncached(const std::string& fullPath, std::string& error) {
+  DecodedImage image;
+  if (!decodeFile(fullPath, image, error)) return {};
   return Ref<Texture>::adopt(new Texture(image.width, image.height, std::move(image.rgba), fullPath));
 }
 
@@ -65,8 +68,14 @@ Texture* TextureCache::tryAddImage(const std::string& file) {
   if (auto it = textures_.find(fullPath); it != textures_.end()) {
     return it->second->isPlaceholder() ? nullptr : it->second.get();
   }
-  Ref<Texture> texture = loadUncached(fullPath);
-  if (!texture) return nullptr;
+  std::string error;
+  Ref<Texture> texture = decodeUncached(fullPath, error);
+  if (!texture) {
+    // Panels ask again on every reload: a missing picture is news only the first time.
+    if (failuresLogged_.insert(fullPath).second) logFailure(fullPath, error, "");
+    return nullptr;
+  }
+  failuresLogged_.erase(fullPath);
   Texture* result = texture.get();
   textures_.emplace(fullPath, std::move(texture));
   return result;
@@ -83,6 +92,7 @@ void TextureCache::removeTextureForKey(const std::string& file) {
 
 void TextureCache::removeAllTextures() {
   textures_.clear();
+  failuresLogged_.clear();
 }
 
 void TextureCache::reloadAllTextures() {

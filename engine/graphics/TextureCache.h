@@ -6,9 +6,11 @@
 //   visible placeholder texture (cached, so the line is not repeated), never a crash.
 // - tryAddImage is for pictures that may legitimately be absent (a friend's photo): it gives
 //   none instead of a placeholder and caches nothing on failure, so a file that appears later
-//   is picked up. Sprite::create uses it, which is why a sprite from a missing file is none.
+//   is picked up; each missing file is logged once, however often a panel asks for it again.
+//   Sprite::create uses it, which is why a sprite from a missing file is none.
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Ref.h"
 #include "engine/graphics/Texture.h"
@@ -22,7 +24,8 @@ class TextureCache {
   // The cached texture for the file (looked up through the file utilities), loading it when
   // needed; a placeholder when the file is missing or not a PNG.
   Texture* addImage(const std::string& file);
-  // Like addImage, but none (and nothing cached) when the file is missing or not a PNG.
+  // Like addImage, but none (and nothing cached) when the file is missing or not a PNG; the
+  // first failure of each file is logged, later ones are not until it has loaded once.
   Texture* tryAddImage(const std::string& file);
   // The cached texture or none, without loading.
   Texture* textureForKey(const std::string& file) const;
@@ -38,8 +41,12 @@ class TextureCache {
   std::size_t count() const { return textures_.size(); }
 
  private:
+  // Decodes without caching or logging; none, with the reason in `error`, on failure.
+  static Ref<Texture> decodeUncached(const std::string& fullPath, std::string& error);
   // Keyed by the resolved full path, so two names of one file share a texture.
   std::unordered_map<std::string, Ref<Texture>> textures_;
+  // Full paths whose optional load has failed and been logged.
+  std::unordered_set<std::string> failuresLogged_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "engine/graphics/Sprite.h"
@@ -123,20 +124,33 @@ TEST_F(TextureCacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
 }
 
 TEST_F(TextureCacheTest, OptionalPicturesGiveNoneUntilTheFileAppears) {
-  // The friends panel's photos: writable directory + id + ".jpg", usually not there.
+  // The friends panel's photos: writable directory + id + ".jpg", usually not there, and asked
+  // for again on every reload of the list.
   const std::string photo = dataDir() + "1234.jpg";
+  const std::string other = dataDir() + "5678.jpg";
   {
     LogCapture log;
     EXPECT_EQ(cache->tryAddImage(photo), nullptr);
     EXPECT_EQ(eng::Sprite::createIfLoadable(photo), nullptr);
+    EXPECT_EQ(eng::Sprite::createIfLoadable(photo), nullptr);
     EXPECT_EQ(cache->count(), 0u);
-    EXPECT_EQ(log.lines().size(), 2u) << log.dump();  // one per attempt
+    ASSERT_EQ(log.lines().size(), 1u) << log.dump();  // once per file, not per attempt
+    EXPECT_TRUE(log.contains("1234.jpg")) << log.dump();
+    EXPECT_EQ(cache->tryAddImage(other), nullptr);
+    EXPECT_EQ(log.lines().size(), 2u) << log.dump();
   }
   writePng(photo, 3, 2, coordinatePixels(3, 2));
   eng::Sprite* sprite = eng::Sprite::createIfLoadable(photo);
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->getContentSize(), eng::Size(3, 2));
   EXPECT_EQ(cache->textureForKey(photo), sprite->getTexture());
+
+  // Once it has loaded, a later failure of the same file is news again.
+  cache->removeTextureForKey(photo);
+  std::remove(photo.c_str());
+  LogCapture log;
+  EXPECT_EQ(cache->tryAddImage(photo), nullptr);
+  EXPECT_EQ(log.lines().size(), 1u) << log.dump();
 }
 
 TEST_F(TextureCacheTest, AnOptionalLookupOfAFileAlreadyKnownToBeMissingGivesNone) {
