@@ -6,6 +6,7 @@
 #include "engine/base/Containers.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "game/RaceNameRounds.h"
 
 namespace eng {
 class MenuItem;
@@ -71,5 +72,6 @@ class TXDisplayScore : public eng::Layer {
   eng::Point arrowStart;
   eng::Point worldBestPoint;
   eng::Ref<eng::Array> friendEntries;
+  RaceNameRounds nameRounds;
   TXSpriteGlobe* globe = nullptr;
 };

@@ -44,7 +44,7 @@ final class DesktopPlatform {
     int getAllTimeHighScore() { return leaderboard.allTimeBest(); }
 
     String getFriendsJson() {
-        return SampleFriends.json(leaderboard.personalBest(), leaderboard.allTimeBest());
+        return SampleFriends.json(leaderboard.allTimeBest());
     }
 
     void showAddFriend() { DesktopLog.line("add friend: the sample friends are all there is"); }

@@ -294,6 +294,61 @@ TEST_F(RaceBarTest, HiddenFriendsStayOutOfTheRace) {
   EXPECT_EQ(bannerTexts(bar), (std::vector<std::string>{"Outstripped the Ada", "Outstripped the Cy"}));
 }
 
+// The name label under a friend's mark, or none when it is not (or no longer) there.
+const Node* nameOf(Object* entry) {
+  for (const auto& child : markOf(entry)->getChildren()) {
+    if (dynamic_cast<const TextNode*>(child.get())) return child.get();
+  }
+  return nullptr;
+}
+
+TEST_F(RaceBarTest, FriendsWithCloseScoresTakeTurnsShowingTheirNames) {
+  // Four friends within 30 points of score (4 points of bar) and one far ahead.
+  TXDisplayScore* bar = makeBar(500, 3000,
+                                {{"a", "Ann", "1000"},
+                                 {"b", "Bob", "1010"},
+                                 {"c", "Cyd", "1020"},
+                                 {"d", "Dee", "1030"},
+                                 {"e", "Eve", "2500"}});
+  const Array* entries = bar->getFriendEntries();
+  ASSERT_EQ(entries->count(), 5u);
+  // The crowded fourth has no round left: its mark shows without a name.
+  EXPECT_EQ(nameOf(entries->at(3)), nullptr);
+  EXPECT_NE(markOf(entries->at(3))->getParent(), nullptr);
+
+  std::vector<int> firstSeen(entries->count(), -1);
+  for (int frame = 0; frame < framesFor(8); ++frame) {
+    struct Shown {
+      std::size_t friendIndex;
+      float left, right;
+    };
+    std::vector<Shown> shown;
+    for (std::size_t i = 0; i < entries->count(); ++i) {
+      const Node* name = nameOf(entries->at(i));
+      if (!name || name->getScale() == 0) continue;
+      if (firstSeen[i] < 0) firstSeen[i] = frame;
+      const float half = name->getContentSize().width * name->getScale() / 2;
+      const float x = markOf(entries->at(i))->getPositionX();
+      shown.push_back({i, x - half, x + half});
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        EXPECT_TRUE(shown[i].right <= shown[j].left || shown[j].right <= shown[i].left)
+            << "frame " << frame << ": friends " << shown[i].friendIndex << " and " << shown[j].friendIndex
+            << " overlap";
+      }
+    }
+    step(1);
+  }
+  // Ann and Eve at once, then Bob, then Cyd, each a whole showing (2.4 s) after the one before
+  // (to the frame: a first name's drop starts in the frame the bar enters the stage).
+  EXPECT_EQ(firstSeen[0], 0);
+  EXPECT_EQ(firstSeen[4], 0);
+  EXPECT_NEAR(firstSeen[1], framesFor(2.4), 1);
+  EXPECT_NEAR(firstSeen[2], framesFor(4.8), 1);
+  EXPECT_EQ(firstSeen[3], -1);
+}
+
 TEST_F(RaceBarTest, FriendNamesAreShownWholeAndNeverAsFormats) {
   const std::string longName(10000, 'W');
   for (const std::string& name : {std::string("%s%n%x"), longName}) {

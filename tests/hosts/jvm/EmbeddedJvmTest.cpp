@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "TXLibrary/bridge/TXConnector.h"
 #include "TXLibrary/bridge/TXJavaVM.h"
@@ -83,7 +85,7 @@ TEST_F(EmbeddedJvmTest, TheLibraryGotTheVmThroughItsLoadHook) {
   EXPECT_EQ(connectorJavaVM(), vm);
 }
 
-TEST_F(EmbeddedJvmTest, FiveFriendsAroundThePlayersBestBecomeFriendRecords) {
+TEST_F(EmbeddedJvmTest, FiveFriendsSpreadAlongTheRaceBarBecomeFriendRecords) {
   connector->submitHighScore(2000);
   const int best = connector->getPersonalHighScore();
   const int allTime = connector->getAllTimeHighScore();
@@ -93,6 +95,7 @@ TEST_F(EmbeddedJvmTest, FiveFriendsAroundThePlayersBestBecomeFriendRecords) {
   ASSERT_NE(friends, nullptr);
   ASSERT_EQ(friends->count(), 5u);
   std::set<std::string> ids;
+  std::vector<int> scores;
   int online = 0, above = 0, below = 0;
   for (std::size_t i = 0; i < friends->count(); ++i) {
     SCOPED_TRACE(i);
@@ -103,10 +106,11 @@ TEST_F(EmbeddedJvmTest, FiveFriendsAroundThePlayersBestBecomeFriendRecords) {
     EXPECT_TRUE(isNumber(field(friends, i, "rank")));
     const std::string score = field(friends, i, "highScore");
     ASSERT_TRUE(isNumber(score)) << score;
-    EXPECT_GE(std::stoi(score), best / 2);
-    EXPECT_LE(std::stoi(score), allTime);
-    above += std::stoi(score) > best;
-    below += std::stoi(score) < best;
+    scores.push_back(std::stoi(score));
+    EXPECT_GT(scores.back(), 0);
+    EXPECT_LT(scores.back(), allTime);
+    above += scores.back() > best;
+    below += scores.back() < best;
     const std::string state = field(friends, i, "online");
     EXPECT_TRUE(state == "0" || state == "1") << state;
     online += state == "1";
@@ -116,6 +120,12 @@ TEST_F(EmbeddedJvmTest, FiveFriendsAroundThePlayersBestBecomeFriendRecords) {
   EXPECT_GT(below, 0);
   EXPECT_GT(online, 0);
   EXPECT_LT(online, 5);
+  // The bar is 400 points from 0 to the all-time best; a sample name at the size the bar shows
+  // it needs under 50 of them, so neighbours at least that far apart never print over each other.
+  std::sort(scores.begin(), scores.end());
+  for (std::size_t i = 1; i < scores.size(); ++i) {
+    EXPECT_GE(400.0 * (scores[i] - scores[i - 1]) / allTime, 50) << "friends " << i - 1 << " and " << i;
+  }
 }
 
 TEST_F(EmbeddedJvmTest, BestsRiseWithSubmittedScoresAndOutliveTheBoard) {
