@@ -4,7 +4,6 @@
 #include <fstream>
 #include <vector>
 
-#include "PngWriter.h"
 
 namespace assetgen {
 
@@ -37,6 +36,23 @@ bool pack(std::vector<Placed>& glyphs) {
   return y + shelf + kPadding <= kPageHeight;
 }
 
+// White through the glyph's own coverage, pixel for pixel.
+void paintWhite(Surface& page, const Placed& g) {
+  if (g.bitmap.width == 0 || g.bitmap.height == 0) return;
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, g.bitmap.width, g.bitmap.height);
+  unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  for (int y = 0; y < g.bitmap.height; ++y) {
+    std::copy_n(g.bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(y) * g.bitmap.width, g.bitmap.width,
+                data + static_cast<std::ptrdiff_t>(y) * stride);
+  }
+  cairo_surface_mark_dirty(mask);
+  cairo_t* cr = page.context();
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_mask_surface(cr, mask, g.x, g.y);
+  cairo_surface_destroy(mask);
+}
+
 }  // namespace
 
 bool writeBitmapFont(const Font& font, int pixelSize, const BitmapFontFiles& files, std::string& error) {
@@ -47,16 +63,9 @@ bool writeBitmapFont(const Font& font, int pixelSize, const BitmapFontFiles& fil
     return false;
   }
 
-  Canvas page(kPageWidth, kPageHeight);
-  for (const Placed& g : glyphs) {
-    for (int gy = 0; gy < g.bitmap.height; ++gy) {
-      for (int gx = 0; gx < g.bitmap.width; ++gx) {
-        page.blend(g.x + gx, g.y + gy, {1, 1, 1, 1},
-                   g.bitmap.coverage[static_cast<std::size_t>(gy) * g.bitmap.width + gx] / 255.0f);
-      }
-    }
-  }
-  if (!writePng(page, files.pngPath, error)) return false;
+  Surface page(kPageWidth, kPageHeight);
+  for (const Placed& g : glyphs) paintWhite(page, g);
+  if (!page.writePng(files.pngPath, error)) return false;
 
   const LineMetrics m = font.metrics(pixelSize);
   std::ofstream fnt(files.fntPath);

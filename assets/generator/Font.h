@@ -1,13 +1,15 @@
 #pragma once
-// A TrueType face rendered with FreeType: glyph bitmaps, measuring and drawing of ASCII text.
+// A TrueType face through FreeType: cairo sets text with it, and its own glyph bitmaps feed the
+// bitmap font.
+#include <cairo.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Canvas.h"
+#include "Surface.h"
 
-using FT_Library = struct FT_LibraryRec_*;
 using FT_Face = struct FT_FaceRec_*;
 
 namespace assetgen {
@@ -24,10 +26,10 @@ struct LineMetrics {
   int ascender = 0, descender = 0, height = 0;  // pixels; descender is negative
 };
 
-// The ink of a line of text relative to its pen start on the baseline (y down).
+// The ink of a line of text relative to its pen start on the baseline (y down), in pixels.
 struct TextExtent {
-  int advance = 0;
-  int inkTop = 0, inkBottom = 0;
+  float advance = 0;
+  float inkTop = 0, inkBottom = 0;
 };
 
 class Font {
@@ -40,18 +42,23 @@ class Font {
 
   GlyphBitmap glyph(char c, int pixelSize) const;
   LineMetrics metrics(int pixelSize) const;
-  TextExtent measure(std::string_view text, int pixelSize) const;
-  // Pen starts at `pen` on the baseline.
-  void draw(Canvas& canvas, std::string_view text, int pixelSize, Vec pen, const Paint& paint) const;
-  // The ink of the text centred on `centre`.
-  void drawCentred(Canvas& canvas, std::string_view text, int pixelSize, Vec centre,
+  TextExtent measure(std::string_view text, float pixelSize) const;
+  // The outline of the text with its pen at `pen` on the baseline (rounded to whole pixels).
+  Path path(std::string_view text, float pixelSize, Vec pen) const;
+  // The same with the ink centred on `centre`.
+  Path centredPath(std::string_view text, float pixelSize, Vec centre) const;
+  void draw(Surface& surface, std::string_view text, float pixelSize, Vec pen, const Paint& paint) const;
+  void drawCentred(Surface& surface, std::string_view text, float pixelSize, Vec centre,
                    const Paint& paint) const;
   // Words regrouped into lines no wider than `maxWidth`.
-  std::vector<std::string> wrap(std::string_view text, int pixelSize, int maxWidth) const;
+  std::vector<std::string> wrap(std::string_view text, float pixelSize, float maxWidth) const;
 
  private:
-  FT_Library library_ = nullptr;
-  FT_Face face_ = nullptr;
+  // Where the pen starts so that the ink is centred on `centre`.
+  Vec centredPen(std::string_view text, float pixelSize, Vec centre) const;
+
+  FT_Face rasterFace_ = nullptr;  // the bitmap font's glyphs; cairo keeps a face of its own
+  cairo_font_face_t* cairoFace_ = nullptr;
 };
 
 }  // namespace assetgen

@@ -1,17 +1,17 @@
 #pragma once
 // Things of the game world that appear in more than one picture.
-#include "Canvas.h"
+#include "Surface.h"
 #include "Font.h"
 
 namespace assetgen {
 
 // The round target board on its post, standing on `foot` (bottom centre), `radius` the board's.
-void drawTargetBoard(Canvas& canvas, Vec foot, float radius);
-void drawCoin(Canvas& canvas, Vec centre, float radius);
-void drawGem(Canvas& canvas, Vec centre, float radius, Rgba colour);
+void drawTargetBoard(Surface& surface, Vec foot, float radius);
+void drawCoin(Surface& surface, Vec centre, float radius);
+void drawGem(Surface& surface, Vec centre, float radius, Rgba colour);
 // The bonus item's turning sunburst.
-void drawSunburst(Canvas& canvas, Vec centre, float radius);
+void drawSunburst(Surface& surface, Vec centre, float radius);
 // The bonus item's "x2" face.
-void drawDoubler(Canvas& canvas, const Font& bold, Vec centre, float radius);
+void drawDoubler(Surface& surface, const Font& bold, Vec centre, float radius);
 
 }  // namespace assetgen

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
 #include "Font.h"
+#include "Surface.h"
 
 namespace assetgen {
 
@@ -17,7 +17,7 @@ struct Fonts {
 struct Picture {
   std::string name;
   int width = 0, height = 0;
-  std::function<void(Canvas&, const Fonts&)> draw;
+  std::function<void(Surface&, const Fonts&)> draw;
 };
 
 // Each screen's pictures.

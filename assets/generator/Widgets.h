@@ -2,7 +2,7 @@
 // The shared look of buttons, panels and labels.
 #include <string_view>
 
-#include "Canvas.h"
+#include "Surface.h"
 #include "Font.h"
 
 namespace assetgen {
@@ -22,17 +22,17 @@ inline constexpr ButtonStyle dark{hex(0x4a4f5c), hex(0x23262e), hex(0x0e1014), h
 }  // namespace style
 
 // A rounded button: drop shadow, gradient body, border and a gloss on the upper half.
-void drawButtonFace(Canvas& canvas, Box box, const ButtonStyle& s, float radius);
+void drawButtonFace(Surface& surface, Box box, const ButtonStyle& s, float radius);
 // The face with a centred label.
-void drawButton(Canvas& canvas, const Font& font, Box box, const ButtonStyle& s, std::string_view label,
+void drawButton(Surface& surface, const Font& font, Box box, const ButtonStyle& s, std::string_view label,
                 int pixelSize, float radius = 8);
 // Text with a one-pixel dark shadow, centred on `centre`.
-void drawLabel(Canvas& canvas, const Font& font, std::string_view text, int pixelSize, Vec centre,
+void drawLabel(Surface& surface, const Font& font, std::string_view text, int pixelSize, Vec centre,
                Rgba colour);
 // Text ringed by `outline` of the given width, centred on `centre`.
-void drawOutlinedLabel(Canvas& canvas, const Font& font, std::string_view text, int pixelSize, Vec centre,
+void drawOutlinedLabel(Surface& surface, const Font& font, std::string_view text, int pixelSize, Vec centre,
                        const Paint& fill, Rgba outline, float width);
 // A rounded card with a vertical gradient and a border.
-void drawPanel(Canvas& canvas, Box box, float radius, Rgba top, Rgba bottom, Rgba border);
+void drawPanel(Surface& surface, Box box, float radius, Rgba top, Rgba bottom, Rgba border);
 
 }  // namespace assetgen

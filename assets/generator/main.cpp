@@ -7,7 +7,7 @@
 #include "BitmapFont.h"
 #include "Font.h"
 #include "Picture.h"
-#include "PngWriter.h"
+#include "Surface.h"
 #include "Sounds.h"
 #include "WavWriter.h"
 
@@ -27,9 +27,9 @@ int run(const std::string& assetDir, const std::string& soundDir, const std::str
       std::cerr << "assetgen: " << picture.name << " is listed twice\n";
       return 1;
     }
-    Canvas canvas(picture.width, picture.height);
-    picture.draw(canvas, fonts);
-    if (!writePng(canvas, assetDir + "/" + picture.name, error)) {
+    Surface surface(picture.width, picture.height);
+    picture.draw(surface, fonts);
+    if (!surface.writePng(assetDir + "/" + picture.name, error)) {
       std::cerr << "assetgen: " << picture.name << ": " << error << '\n';
       return 1;
     }

@@ -9,11 +9,11 @@ namespace assetgen {
 namespace {
 
 // The dialog lays its tinted title bar, texts and buttons over this plain card.
-void drawPopup(Canvas& c) {
+void drawPopup(Surface& c) {
   drawPanel(c, {0, 0, 300, 200}, 16, hex(0xfdfdfd, 0.96f), hex(0xe0e4ea, 0.96f), hex(0x5a606a));
 }
 
-void drawAdBanner(Canvas& c, const Fonts& f) {
+void drawAdBanner(Surface& c, const Fonts& f) {
   const Box banner{0, 0, 320, 50};
   c.fill(rect(banner), vertical(banner, hex(0xf4f4f4), hex(0xc8c8c8)));
   c.stroke(rect(banner.inset(1)), 2, hex(0x8a8a8a));
@@ -21,7 +21,7 @@ void drawAdBanner(Canvas& c, const Fonts& f) {
 }
 
 // Frame 0 is a still ring; frames 1 to 8 light each of eight dots in turn, with a fading trail.
-void drawSpinner(Canvas& c) {
+void drawSpinner(Surface& c) {
   constexpr int kDots = 8;
   for (int frame = 0; frame <= kDots; ++frame) {
     const Vec centre{22.0f * frame + 11, 11};
@@ -39,9 +39,9 @@ void drawSpinner(Canvas& c) {
 
 std::vector<Picture> dialogPictures() {
   return {
-      {"noti_popup.png", 300, 200, [](Canvas& c, const Fonts&) { drawPopup(c); }},
+      {"noti_popup.png", 300, 200, [](Surface& c, const Fonts&) { drawPopup(c); }},
       {"main_ad_android.png", 320, 50, drawAdBanner},
-      {"txsprite_indicator.png", 198, 22, [](Canvas& c, const Fonts&) { drawSpinner(c); }},
+      {"txsprite_indicator.png", 198, 22, [](Surface& c, const Fonts&) { drawSpinner(c); }},
   };
 }
 

@@ -7,7 +7,7 @@ namespace assetgen {
 
 namespace {
 
-void drawHeading(Canvas& c, const Fonts& f) {
+void drawHeading(Surface& c, const Fonts& f) {
   drawPanel(c, {0, 0, 200, 32}, 10, hex(0x3a4a6a), hex(0x1e2638), hex(0x8aa0d0));
   drawPerson(c, {8, 4, 22, 22}, hex(0xffd040));
   drawLabel(c, f.bold, "Friends", 17, {110, 14}, hex(0xffffff));
@@ -15,7 +15,7 @@ void drawHeading(Canvas& c, const Fonts& f) {
 
 // Three tabs in the regions the panel cuts: x 0 (120 wide), 120 (70), 190 (160). The last one
 // carries the social buttons the panel lays over it at x 263 and 298.
-void drawTabBar(Canvas& c, const Fonts& f) {
+void drawTabBar(Surface& c, const Fonts& f) {
   drawButton(c, f.bold, {1, 1, 118, 33}, style::blue, "Add Friend", 13, 8);
   drawButton(c, f.bold, {121, 1, 68, 33}, style::orange, "Message", 11, 8);
   const Box share{191, 1, 158, 33};
@@ -23,20 +23,20 @@ void drawTabBar(Canvas& c, const Fonts& f) {
   drawLabel(c, f.bold, "Share", 12, {220, 16}, hex(0xffffff));
 }
 
-void drawProfile(Canvas& c) {
+void drawProfile(Surface& c) {
   const Box tile{1, 1, 32, 32};
   c.fill(roundRect(tile, 6), vertical(tile, hex(0xd0d6e0), hex(0x9aa2b0)));
   drawPerson(c, tile.inset(4), hex(0xffffff));
   c.stroke(roundRect(tile.inset(0.5f), 5.5f), 1, hex(0x5a606a));
 }
 
-void drawMessageButton(Canvas& c, const Fonts& f) {
+void drawMessageButton(Surface& c, const Fonts& f) {
   drawButtonFace(c, {0, 0, 80, 30}, style::blue, 8);
   drawEnvelope(c, {5, 5, 20, 20}, hex(0xffffff));
   drawLabel(c, f.bold, "Send", 12, {51, 14}, hex(0xffffff));
 }
 
-void drawCheckBox(Canvas& c, bool on) {
+void drawCheckBox(Surface& c, bool on) {
   const Box box{2, 2, 24, 24};
   c.fill(roundRect(box, 5), vertical(box, hex(0xffffff), hex(0xd8dde6)));
   c.stroke(roundRect(box.inset(0.5f), 4.5f), 1.5f, hex(0x4a5060));
@@ -49,10 +49,10 @@ std::vector<Picture> friendsPictures() {
   return {
       {"mm_friends_openfeint_name.png", 200, 32, drawHeading},
       {"friends_menu_a_m.png", 350, 35, drawTabBar},
-      {"mm_friends_profile.png", 34, 34, [](Canvas& c, const Fonts&) { drawProfile(c); }},
+      {"mm_friends_profile.png", 34, 34, [](Surface& c, const Fonts&) { drawProfile(c); }},
       {"friends_message_btn.png", 80, 30, drawMessageButton},
-      {"txsprite_checkbox_on.png", 28, 28, [](Canvas& c, const Fonts&) { drawCheckBox(c, true); }},
-      {"txsprite_checkbox_off.png", 28, 28, [](Canvas& c, const Fonts&) { drawCheckBox(c, false); }},
+      {"txsprite_checkbox_on.png", 28, 28, [](Surface& c, const Fonts&) { drawCheckBox(c, true); }},
+      {"txsprite_checkbox_off.png", 28, 28, [](Surface& c, const Fonts&) { drawCheckBox(c, false); }},
   };
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The three ground strips, also laid under the launch picture.
-#include "Canvas.h"
+#include "Surface.h"
 
 namespace assetgen {
 
-void drawFarGround(Canvas& c);     // hazy mountains with snow
-void drawMiddleGround(Canvas& c);  // green hills with trees
-void drawNearGround(Canvas& c);    // turf on dirt, walking line 15 points above the bottom
+void drawFarGround(Surface& c);     // hazy mountains with snow
+void drawMiddleGround(Surface& c);  // green hills with trees
+void drawNearGround(Surface& c);    // turf on dirt, walking line 15 points above the bottom
 
 }  // namespace assetgen

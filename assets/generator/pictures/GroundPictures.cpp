@@ -2,6 +2,7 @@
 // periods across the width, and every scattered shape is also drawn one width to each side.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -18,6 +19,18 @@ struct Ripple {
   float amplitude, phase;
 };
 
+using Edge = std::function<float(float)>;  // y of an edge at each x
+
+// The area between two edges across a strip `width` wide, traced a pixel at a time.
+Path between(Edge top, Edge bottom, float width) {
+  return {[top = std::move(top), bottom = std::move(bottom), width](cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    for (float x = 0; x < width + 0.5f; x += 1) cairo_line_to(cr, x, top(x));
+    for (float x = width; x > -0.5f; x -= 1) cairo_line_to(cr, x, bottom(x));
+    cairo_close_path(cr);
+  }};
+}
+
 // A wavy line y = base + Σ ripples across a strip `width` wide.
 struct Outline {
   float width, base;
@@ -30,13 +43,18 @@ struct Outline {
     }
     return y;
   }
-  // Everything under the line, down to `height`.
-  Shape below(float height) const {
-    return {[line = *this](Vec p) { return line.at(p.x) - p.y; }, {0, 0, width, height}};
+  Edge edge() const {
+    return [line = *this](float x) { return line.at(x); };
   }
+  // Everything under the line, down to `height`.
+  Path below(float height) const {
+    return between(edge(), [height](float) { return height; }, width);
+  }
+  // Everything under the line and above `lower`.
+  Path above(const Outline& lower) const { return between(edge(), lower.edge(), width); }
 };
 
-void fillWrapped(Canvas& c, const Shape& s, const Paint& paint) {
+void fillWrapped(Surface& c, const Path& s, const Paint& paint) {
   const float w = static_cast<float>(c.width());
   for (float dx : {-w, 0.0f, w}) c.fill(translated(s, {dx, 0}), paint);
 }
@@ -44,24 +62,24 @@ void fillWrapped(Canvas& c, const Shape& s, const Paint& paint) {
 }  // namespace
 
 // Far range: hazy blue mountains with snow caps.
-void drawFarGround(Canvas& c) {
+void drawFarGround(Surface& c) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   const Outline back{w, 48, {{3, 22, 0.4f}, {7, 9, 1.9f}, {13, 4, 0.3f}}};
   const Outline front{w, 84, {{4, 14, 2.2f}, {9, 7, 0.8f}, {17, 3, 1.1f}}};
-  const Shape backRange = back.below(h);
-  c.fill(backRange, vertical({0, 10, w, h}, hex(0x9fb4d8), hex(0x6d83b4)));
+  c.fill(back.below(h), vertical({0, 10, w, h}, hex(0x9fb4d8), hex(0x6d83b4)));
   // Snow caps, deeper on the higher peaks, wherever the range rises above y = 44.
-  c.fill(intersect(backRange, {[back](Vec p) {
-                                 const float top = back.at(p.x);
-                                 return std::max(p.y - (top + 3 + (44 - top) * 0.9f), top - 44);
-                               },
-                               {0, 0, w, h}}),
+  c.fill(between(back.edge(),
+                 [back](float x) {
+                   const float top = back.at(x);
+                   return top < 44 ? top + 3 + (44 - top) * 0.9f : top;
+                 },
+                 w),
          hex(0xf4f7ff, 0.95f));
   c.fill(front.below(h), vertical({0, 50, w, h}, hex(0x5f76a8), hex(0x3e5286)));
 }
 
 // Middle hills: green rolls with round trees.
-void drawMiddleGround(Canvas& c) {
+void drawMiddleGround(Surface& c) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   const Outline hills{w, 52, {{2, 12, 0.7f}, {5, 6, 2.0f}, {11, 2.5f, 0.2f}}};
   Random random(7);
@@ -79,7 +97,7 @@ void drawMiddleGround(Canvas& c) {
 }
 
 // Near ground: grass on dirt; the walking line is 15 points above the bottom.
-void drawNearGround(Canvas& c) {
+void drawNearGround(Surface& c) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   const float surface = h - 15;
   Random random(11);
@@ -107,16 +125,16 @@ void drawNearGround(Canvas& c) {
   const Outline turfTop{w, surface - 4, {{24, 1.5f, 0}, {37, 1, 1.3f}}};
   const Outline turfBottom{w, surface + 3, {{19, 1, 0.5f}}};
   const Outline fringeBottom{w, surface + 5, {{29, 1, 2.1f}}};
-  c.fill(subtract(turfBottom.below(h), fringeBottom.below(h)), hex(0x2f6a22, 0.85f));
-  c.fill(subtract(turfTop.below(h), turfBottom.below(h)),
+  c.fill(turfBottom.above(fringeBottom), hex(0x2f6a22, 0.85f));
+  c.fill(turfTop.above(turfBottom),
          vertical({0, surface - 7, w, 12}, hex(0x8ee05c), hex(0x3f9a30)));
 }
 
 std::vector<Picture> groundPictures() {
   return {
-      {"ground3.png", 599, 120, [](Canvas& c, const Fonts&) { drawFarGround(c); }},
-      {"ig_m_ground.png", 480, 100, [](Canvas& c, const Fonts&) { drawMiddleGround(c); }},
-      {"ig_ground.png", 480, 64, [](Canvas& c, const Fonts&) { drawNearGround(c); }},
+      {"ground3.png", 599, 120, [](Surface& c, const Fonts&) { drawFarGround(c); }},
+      {"ig_m_ground.png", 480, 100, [](Surface& c, const Fonts&) { drawMiddleGround(c); }},
+      {"ig_ground.png", 480, 64, [](Surface& c, const Fonts&) { drawNearGround(c); }},
   };
 }
 

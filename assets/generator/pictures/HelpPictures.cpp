@@ -14,7 +14,7 @@ namespace {
 constexpr int kTextSize = 13;
 
 // The page's card, heading and wrapped instructions below the drawing.
-void page(Canvas& c, const Fonts& f, const char* heading, const char* text) {
+void page(Surface& c, const Fonts& f, const char* heading, const char* text) {
   drawPanel(c, {0, 0, 300, 200}, 14, hex(0xfffaf0), hex(0xf3e2c0), hex(0x7a4a1a));
   f.bold.drawCentred(c, heading, 18, {150, 20}, solid(hex(0x7a3a0a)));
   float baseline = 128;
@@ -24,7 +24,7 @@ void page(Canvas& c, const Fonts& f, const char* heading, const char* text) {
   }
 }
 
-void drawHowToPlay(Canvas& c, const Fonts& f) {
+void drawHowToPlay(Surface& c, const Fonts& f) {
   page(c, f, "How to play",
        "Targets slide toward the hero. Tap anywhere when one reaches him: the closer the hit, the more "
        "points.");
@@ -36,7 +36,7 @@ void drawHowToPlay(Canvas& c, const Fonts& f) {
   drawLabel(c, f.bold, "TAP!", 16, {110, 46}, hex(0xff6a1a));
 }
 
-void drawBonus(Canvas& c, const Fonts& f) {
+void drawBonus(Surface& c, const Fonts& f) {
   page(c, f, "Combos and bonus",
        "Perfect hits build combos and speed. A stamp target opens a bonus strip on the left: tap the flying "
        "x2 coins. "
@@ -50,7 +50,7 @@ void drawBonus(Canvas& c, const Fonts& f) {
 }
 
 // A round button with a chevron.
-void drawArrowButton(Canvas& c, int direction) {
+void drawArrowButton(Surface& c, int direction) {
   const Box face{1, 1, 38, 38};
   drawButtonFace(c, face, style::orange, 19);
   drawChevron(c, face.inset(7), direction, hex(0xffffff));
@@ -62,8 +62,8 @@ std::vector<Picture> helpPictures() {
   return {
       {"help_p1.png", 300, 200, drawHowToPlay},
       {"help_p2.png", 300, 200, drawBonus},
-      {"arrow_next.png", 40, 40, [](Canvas& c, const Fonts&) { drawArrowButton(c, 1); }},
-      {"arrow_back.png", 40, 40, [](Canvas& c, const Fonts&) { drawArrowButton(c, -1); }},
+      {"arrow_next.png", 40, 40, [](Surface& c, const Fonts&) { drawArrowButton(c, 1); }},
+      {"arrow_back.png", 40, 40, [](Surface& c, const Fonts&) { drawArrowButton(c, -1); }},
   };
 }
 

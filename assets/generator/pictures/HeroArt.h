@@ -1,6 +1,6 @@
 #pragma once
 // The hero's texture sheet and hammer, also used to pose the hero in other pictures.
-#include "Canvas.h"
+#include "Surface.h"
 
 namespace assetgen {
 
@@ -12,8 +12,8 @@ inline constexpr int kHammerWidth = 60, kHammerHeight = 24;
 // Head row: head, front ear, back ear (ears pivot at their frame's bottom-right corner).
 // Body row: torso, front arm, back arm (arms hang from (45, 5), the paw at (40, 20)).
 // Leg row: front leg, back leg (legs hang from their frame's top-left corner).
-void drawHeroSheet(Canvas& sheet);
+void drawHeroSheet(Surface& sheet);
 // Head on the left, the handle's end at the right-middle.
-void drawHammer(Canvas& hammer);
+void drawHammer(Surface& hammer);
 
 }  // namespace assetgen

@@ -9,12 +9,12 @@ const Rgba kFur = hex(0xb07a44), kFurDark = hex(0x8a5a2e), kCream = hex(0xf3d9ad
 const Rgba kNose = hex(0x2a1a10), kPink = hex(0xeb9a9a), kScarf = hex(0xd8342c);
 
 // A furry part: dark rim first, then the fill, so neighbouring parts keep their edges.
-void furry(Canvas& c, const Shape& s, Rgba colour) {
-  c.fill(grown(s, 1.3f), kInk);
+void furry(Surface& c, const Path& s, Rgba colour) {
+  c.fillGrown(s, 1.3f, kInk);
   c.fill(s, colour);
 }
 
-void drawHead(Canvas& c, Vec o) {
+void drawHead(Surface& c, Vec o) {
   const Vec centre = o + Vec{27, 31};
   furry(c, circle(centre, 16), kFur);
   c.fill(circle(centre + Vec{-4, -5}, 9), withAlpha(shade(kFur, 0.25f), 0.5f));
@@ -28,13 +28,13 @@ void drawHead(Canvas& c, Vec o) {
 }
 
 // An ear leaning up and back from its frame's bottom-right corner.
-void drawEar(Canvas& c, Vec o, Rgba colour) {
+void drawEar(Surface& c, Vec o, Rgba colour) {
   const Vec centre = o + Vec{39.5f, 37.5f};
   furry(c, rotated(ellipse(centre, 5.5f, 10), -34, centre), colour);
   c.fill(rotated(ellipse(centre + Vec{0.5f, 0.5f}, 2.8f, 6.5f), -34, centre), kPink);
 }
 
-void drawTorso(Canvas& c, Vec o) {
+void drawTorso(Surface& c, Vec o) {
   furry(c, capsule(o + Vec{14, 37}, o + Vec{7.5f, 43}, 7), kFurDark);  // tail, behind the body
   const Vec centre = o + Vec{25, 30};
   furry(c, ellipse(centre, 12, 14), kFur);
@@ -43,19 +43,19 @@ void drawTorso(Canvas& c, Vec o) {
   c.fill(polygon({o + Vec{16, 18}, o + Vec{9, 26}, o + Vec{14, 27}}), shade(kScarf, -0.2f));
 }
 
-void drawArm(Canvas& c, Vec o, Rgba colour) {
+void drawArm(Surface& c, Vec o, Rgba colour) {
   furry(c, capsule(o + Vec{44, 7}, o + Vec{41, 19}, 6.5f), colour);
   furry(c, circle(o + Vec{40, 21}, 4), shade(colour, -0.15f));
 }
 
-void drawLeg(Canvas& c, Vec o, Rgba colour) {
+void drawLeg(Surface& c, Vec o, Rgba colour) {
   furry(c, capsule(o + Vec{8, 8}, o + Vec{8.5f, 17.5f}, 10), colour);
   furry(c, ellipse(o + Vec{12.5f, 22.5f}, 8, 4), shade(colour, -0.2f));
 }
 
 }  // namespace
 
-void drawHeroSheet(Canvas& sheet) {
+void drawHeroSheet(Surface& sheet) {
   const float f = kHeroFrame;
   drawHead(sheet, {0, 0});
   drawEar(sheet, {f, 0}, kFur);
@@ -67,11 +67,11 @@ void drawHeroSheet(Canvas& sheet) {
   drawLeg(sheet, {f, 2 * f}, kFurDark);
 }
 
-void drawHammer(Canvas& hammer) {
+void drawHammer(Surface& hammer) {
   const Box head{1, 1, 21, 22};
   hammer.fill(capsule({20, 12}, {58, 12}, 6), vertical({0, 9, 60, 6}, hex(0xc08850), hex(0x7a4a20)));
   hammer.fill(capsule({47, 12}, {58, 12}, 7), hex(0x9c2a22));
-  hammer.fill(grown(roundRect(head, 3), 1), hex(0x2a2e36));
+  hammer.fillGrown(roundRect(head, 3), 1, hex(0x2a2e36));
   hammer.fill(roundRect(head, 3), vertical(head, hex(0xdfe4ea), hex(0x7d8794)));
   hammer.fill(rect({5, 1, 3, 22}), hex(0x5a6270, 0.6f));
   hammer.fill(rect({15, 1, 3, 22}), hex(0x5a6270, 0.6f));
@@ -81,8 +81,8 @@ void drawHammer(Canvas& hammer) {
 std::vector<Picture> heroPictures() {
   return {
       {"tx_hero_quokkin.png", kHeroSheetSide, kHeroSheetSide,
-       [](Canvas& c, const Fonts&) { drawHeroSheet(c); }},
-      {"txsprite_hammer.png", kHammerWidth, kHammerHeight, [](Canvas& c, const Fonts&) { drawHammer(c); }},
+       [](Surface& c, const Fonts&) { drawHeroSheet(c); }},
+      {"txsprite_hammer.png", kHammerWidth, kHammerHeight, [](Surface& c, const Fonts&) { drawHammer(c); }},
   };
 }
 

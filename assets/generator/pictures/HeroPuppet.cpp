@@ -34,13 +34,13 @@ Box frame(int column, int row) {
 
 }  // namespace
 
-void drawHeroPuppet(Canvas& canvas, Vec origin, float scale, const HeroPose& pose) {
-  Canvas sheet(kHeroSheetSide, kHeroSheetSide), hammer(kHammerWidth, kHammerHeight);
+void drawHeroPuppet(Surface& surface, Vec origin, float scale, const HeroPose& pose) {
+  Surface sheet(kHeroSheetSide, kHeroSheetSide), hammer(kHammerWidth, kHammerHeight);
   drawHeroSheet(sheet);
   drawHammer(hammer);
   const Affine hero = Affine::translate(origin.x, origin.y) * Affine::scale(scale, -scale);
-  auto paint = [&](const Canvas& picture, const Affine& space, const Part& p) {
-    canvas.draw(picture, p.frame, space * partToParent(p));
+  auto paint = [&](const Surface& picture, const Affine& space, const Part& p) {
+    surface.draw(picture, p.frame, space * partToParent(p));
   };
 
   // Legs, then head, then body: the order the game adds them.

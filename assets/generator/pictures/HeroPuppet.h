@@ -1,6 +1,6 @@
 #pragma once
 // The hero assembled from its sheet the way the game builds it, for title and launch pictures.
-#include "Canvas.h"
+#include "Surface.h"
 
 namespace assetgen {
 
@@ -9,7 +9,7 @@ struct HeroPose {
   float armRotation = 0;  // degrees clockwise of the hammer arm
 };
 
-// `origin` is where the hero's own origin lands; `scale` canvas pixels per hero point.
-void drawHeroPuppet(Canvas& canvas, Vec origin, float scale, const HeroPose& pose);
+// `origin` is where the hero's own origin lands; `scale` surface pixels per hero point.
+void drawHeroPuppet(Surface& surface, Vec origin, float scale, const HeroPose& pose);
 
 }  // namespace assetgen

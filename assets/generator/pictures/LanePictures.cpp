@@ -10,12 +10,12 @@ namespace {
 // The game cuts its target from the 50 × 60 region at (180, 0).
 constexpr Box kTargetRegion{180, 0, 50, 60};
 
-void drawItems(Canvas& c) {
+void drawItems(Surface& c) {
   drawTargetBoard(c, {kTargetRegion.centre().x, kTargetRegion.bottom()}, 21);
 }
 
 // The tap strip on the left edge: a golden glow fading to the right.
-void drawStampZone(Canvas& c, const Fonts& fonts) {
+void drawStampZone(Surface& c, const Fonts& fonts) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   c.fill(rect({0, 0, w, h}), linear({0, 0}, hex(0xffd040, 0.55f), {w, 0}, hex(0xffd040, 0.0f)));
   c.fill(rect({0, 0, 3, h}), hex(0xfff0a0, 0.9f));
@@ -30,14 +30,14 @@ void drawStampZone(Canvas& c, const Fonts& fonts) {
 
 std::vector<Picture> lanePictures() {
   return {
-      {"ig_items.png", 256, 64, [](Canvas& c, const Fonts&) { drawItems(c); }},
+      {"ig_items.png", 256, 64, [](Surface& c, const Fonts&) { drawItems(c); }},
       {"stamp_zone.png", 100, 320, drawStampZone},
       {"stamp_item_bg.png", 60, 60,
-       [](Canvas& c, const Fonts&) {
+       [](Surface& c, const Fonts&) {
          drawSunburst(c, {30, 30}, 29);
        }},
       {"stamp_item_x2.png", 40, 40,
-       [](Canvas& c, const Fonts& f) {
+       [](Surface& c, const Fonts& f) {
          drawDoubler(c, f.bold, {20, 20}, 17);
        }},
   };

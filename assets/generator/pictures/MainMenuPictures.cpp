@@ -12,14 +12,14 @@ namespace assetgen {
 
 namespace {
 
-using IconDrawer = std::function<void(Canvas&, Box)>;
+using IconDrawer = std::function<void(Surface&, Box)>;
 
-IconDrawer white(void (*icon)(Canvas&, Box, Rgba)) {
-  return [icon](Canvas& c, Box b) { icon(c, b, hex(0xffffff)); };
+IconDrawer white(void (*icon)(Surface&, Box, Rgba)) {
+  return [icon](Surface& c, Box b) { icon(c, b, hex(0xffffff)); };
 }
 
 // An icon over a label inside one region of the menu bar.
-void barButton(Canvas& c, const Fonts& f, Box region, const ButtonStyle& s, const char* label, int labelSize,
+void barButton(Surface& c, const Fonts& f, Box region, const ButtonStyle& s, const char* label, int labelSize,
                const IconDrawer& icon) {
   const Box face = region.inset(3);
   drawButtonFace(c, face, s, 12);
@@ -28,13 +28,13 @@ void barButton(Canvas& c, const Fonts& f, Box region, const ButtonStyle& s, cons
   drawLabel(c, f.bold, label, labelSize, {face.centre().x, face.y + face.h * 0.76f}, s.text);
 }
 
-void drawMenuBar(Canvas& c, const Fonts& f) {
+void drawMenuBar(Surface& c, const Fonts& f) {
   // Regions as the main scene cuts them: (x, y, width, height) from the top-left corner.
   const Box settings{0, 0, 50, 50};
   drawButtonFace(c, settings.inset(3), style::dark, 22);
   drawGear(c, settings.inset(11), hex(0xe8e8e8));
   barButton(c, f, {50, 0, 95, 70}, style::green, "START", 16, white(drawPlay));
-  barButton(c, f, {145, 0, 105, 70}, style::blue, "HELP", 16, [&f](Canvas& cv, Box b) {
+  barButton(c, f, {145, 0, 105, 70}, style::blue, "HELP", 16, [&f](Surface& cv, Box b) {
     cv.fill(circle(b.centre(), b.w * 0.55f), hex(0xffffff, 0.25f));
     f.bold.drawCentred(cv, "?", static_cast<int>(b.h), b.centre(), solid(hex(0xffffff)));
   });
@@ -44,7 +44,7 @@ void drawMenuBar(Canvas& c, const Fonts& f) {
 }
 
 // The game's name in big outlined letters.
-void drawTitle(Canvas& c, const Fonts& f, Vec centre, int size) {
+void drawTitle(Surface& c, const Fonts& f, Vec centre, int size) {
   const Box band{centre.x - size * 3.0f, centre.y - size * 0.6f, size * 6.0f, size * 1.2f};
   drawOutlinedLabel(c, f.bold, "Tumbleroo", size, centre + Vec{0, 3}, solid(hex(0x3a1a08, 0.6f)),
                     hex(0x3a1a08, 0.6f), size / 12.0f);
@@ -52,13 +52,13 @@ void drawTitle(Canvas& c, const Fonts& f, Vec centre, int size) {
                     hex(0x5a2a0a), size / 12.0f);
 }
 
-void drawGameName(Canvas& c, const Fonts& f) {
+void drawGameName(Surface& c, const Fonts& f) {
   drawHeroPuppet(c, {54, 114}, 0.85f, {20, -150});
   drawTitle(c, f, {248, 58}, 48);
   drawOutlinedLabel(c, f.bold, "tap in time!", 16, {262, 106}, solid(hex(0xffffff)), hex(0x5a2a0a), 2);
 }
 
-void drawBackButton(Canvas& c, const Fonts& f) {
+void drawBackButton(Surface& c, const Fonts& f) {
   drawButtonFace(c, {0, 0, 64, 40}, style::dark, 12);
   drawChevron(c, {4, 10, 20, 20}, -1, hex(0xffffff));
   drawLabel(c, f.bold, "BACK", 13, {40, 19}, hex(0xffffff));
@@ -66,12 +66,12 @@ void drawBackButton(Canvas& c, const Fonts& f) {
 
 // The launch picture is shown turned a quarter left, so the scene is drawn upright on a
 // landscape canvas and then turned a quarter right.
-void drawLaunch(Canvas& c, const Fonts& f) {
-  Canvas scene(c.height(), c.width());
+void drawLaunch(Surface& c, const Fonts& f) {
+  Surface scene(c.height(), c.width());
   const float w = static_cast<float>(scene.width()), h = static_cast<float>(scene.height());
   scene.fill(rect({0, 0, w, h}), vertical({0, 0, w, h}, hex(0x4aa8f0), hex(0xc8ecff)));
   scene.fill(circle({400, 60}, 28), radial({400, 60}, 28, hex(0xfff8c0), hex(0xffd84a)));
-  Canvas far(599, 120), middle(480, 100), near(480, 64);
+  Surface far(599, 120), middle(480, 100), near(480, 64);
   drawFarGround(far);
   drawMiddleGround(middle);
   drawNearGround(near);

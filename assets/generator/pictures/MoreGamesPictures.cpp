@@ -7,7 +7,7 @@ namespace assetgen {
 
 namespace {
 
-void drawBackground(Canvas& c, const Fonts& f) {
+void drawBackground(Surface& c, const Fonts& f) {
   // Slid in to x -15, so the left 15 points stay off screen.
   const Box card{-20, 0, 190, 320};
   c.fill(roundRect(card, 18), vertical(card, hex(0x3a2a6a), hex(0x1a1236)));

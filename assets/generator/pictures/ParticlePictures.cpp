@@ -9,13 +9,13 @@ namespace assetgen {
 namespace {
 
 // A soft round dot for dust and the menu's drifting motes.
-void drawSoftDot(Canvas& c) {
+void drawSoftDot(Surface& c) {
   const Vec centre{c.width() / 2.0f, c.height() / 2.0f};
   c.fill(circle(centre, c.width() / 2.0f), radial(centre, c.width() / 2.0f, hex(0xffffff), hex(0xffffff, 0)));
 }
 
 // A chipped stone: a jagged polygon, lit from the upper left.
-void drawStone(Canvas& c) {
+void drawStone(Surface& c) {
   const Vec centre{c.width() / 2.0f, c.height() / 2.0f};
   Random random(3);
   std::vector<Vec> outline;
@@ -24,27 +24,27 @@ void drawStone(Canvas& c) {
     const float r = c.width() * random.range(0.32f, 0.46f);
     outline.push_back({centre.x + std::cos(angle) * r, centre.y + std::sin(angle) * r});
   }
-  const Shape stone = polygon(outline);
-  c.fill(grown(stone, 1), hex(0x4a4440));
+  const Path stone = polygon(outline);
+  c.fillGrown(stone, 1, hex(0x4a4440));
   c.fill(stone, radial(centre + Vec{-4, -4}, c.width() * 0.7f, hex(0xf2eee8), hex(0x8c847c)));
   c.fill(capsule(centre + Vec{-3, 1}, centre + Vec{2, 4}, 1.2f), hex(0x5e5750, 0.6f));
 }
 
 // A scrap of paper with a fold, for confetti.
-void drawPaper(Canvas& c) {
+void drawPaper(Surface& c) {
   const Vec centre{c.width() / 2.0f, c.height() / 2.0f};
-  const Shape sheet = rotated(rect({centre.x - 6, centre.y - 4, 12, 8}), 18, centre);
+  const Path sheet = rotated(rect({centre.x - 6, centre.y - 4, 12, 8}), 18, centre);
   c.fill(sheet, hex(0xffffff));
-  c.fill(intersect(sheet, rotated(rect({centre.x, centre.y - 6, 6, 12}), 18, centre)), hex(0xdcdcdc));
+  c.clipped(sheet, [&] { c.fill(rotated(rect({centre.x, centre.y - 6, 6, 12}), 18, centre), hex(0xdcdcdc)); });
 }
 
 }  // namespace
 
 std::vector<Picture> particlePictures() {
   return {
-      {"particle_main.png", 32, 32, [](Canvas& c, const Fonts&) { drawSoftDot(c); }},
-      {"particle_stone.png", 24, 24, [](Canvas& c, const Fonts&) { drawStone(c); }},
-      {"particle_paper.png", 16, 16, [](Canvas& c, const Fonts&) { drawPaper(c); }},
+      {"particle_main.png", 32, 32, [](Surface& c, const Fonts&) { drawSoftDot(c); }},
+      {"particle_stone.png", 24, 24, [](Surface& c, const Fonts&) { drawStone(c); }},
+      {"particle_paper.png", 16, 16, [](Surface& c, const Fonts&) { drawPaper(c); }},
   };
 }
 

@@ -7,7 +7,7 @@ namespace assetgen {
 namespace {
 
 Picture pauseButton(const char* name, const ButtonStyle& s, const char* label) {
-  return {name, 120, 50, [&s, label](Canvas& c, const Fonts& f) {
+  return {name, 120, 50, [&s, label](Surface& c, const Fonts& f) {
             drawButton(c, f.bold, {0, 0, 120, 50}, s, label, 18, 12);
           }};
 }

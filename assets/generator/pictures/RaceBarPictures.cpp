@@ -14,7 +14,7 @@ namespace {
 constexpr float kTrackLeft = 20, kTrackRight = 420;  // the bar runs from 0 here to the all-time best there
 constexpr float kTrackY = 13;                        // the arrows hang from this row
 
-void drawBar(Canvas& c) {
+void drawBar(Surface& c) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   c.fill(rect({0, 0, w, h}), vertical({0, 0, w, h}, hex(0x10141e, 0.75f), hex(0x10141e, 0.35f)));
   c.fill(rect({0, h - 1, w, 1}), hex(0xffffff, 0.25f));
@@ -35,33 +35,33 @@ void drawBar(Canvas& c) {
 }
 
 // An arrow pointing up at the bar from below.
-void drawArrow(Canvas& c, Rgba colour) {
-  const Shape arrow = polygon({{8, 1}, {15, 9}, {11, 9}, {11, 19}, {5, 19}, {5, 9}, {1, 9}});
-  c.fill(grown(arrow, 0.8f), hex(0x1a1a1a));
+void drawArrow(Surface& c, Rgba colour) {
+  const Path arrow = polygon({{8, 1}, {15, 9}, {11, 9}, {11, 19}, {5, 19}, {5, 9}, {1, 9}});
+  c.fillGrown(arrow, 0.8f, hex(0x1a1a1a));
   c.fill(arrow, vertical({0, 0, 16, 20}, shade(colour, 0.35f), shade(colour, -0.15f)));
 }
 
-void drawFriendMark(Canvas& c) {
+void drawFriendMark(Surface& c) {
   c.fill(circle({7, 7}, 6.5f), hex(0x1a1a1a));
   c.fill(circle({7, 7}, 5.5f), radial({5, 5}, 8, hex(0xa8ff8a), hex(0x2fa83a)));
   drawPerson(c, {3, 2.5f, 8, 9}, hex(0xffffff, 0.9f));
 }
 
 // A speech bubble for "My Best" (tail up) or "World Best" (tail down).
-void drawTag(Canvas& c, Rgba colour, bool tailUp, float tailX) {
+void drawTag(Surface& c, Rgba colour, bool tailUp, float tailX) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   const Box body = tailUp ? Box{1, 14, w - 2, h - 15} : Box{1, 1, w - 2, h - 12};
-  const Shape tail =
+  const Path tail =
       tailUp ? polygon({{tailX, 1}, {tailX - 7, 16}, {tailX + 7, 16}})
              : polygon({{tailX - 6, body.bottom() - 1}, {tailX + 6, body.bottom() - 1}, {tailX, h - 1}});
-  const Shape bubble = unite(roundRect(body, 8), tail);
-  c.fill(grown(bubble, 1), hex(0x1a1a1a, 0.8f));
+  const Path bubble = unite(roundRect(body, 8), tail);
+  c.fillGrown(bubble, 1, hex(0x1a1a1a, 0.8f));
   c.fill(bubble, vertical(body, shade(colour, 0.3f), shade(colour, -0.2f)));
   c.fill(roundRect({body.x + 4, body.y + 2, body.w - 8, body.h * 0.4f}, 5), hex(0xffffff, 0.25f));
 }
 
 // A ribbon banner that drops in from the top; the game writes its text.
-void drawBanner(Canvas& c, Rgba colour) {
+void drawBanner(Surface& c, Rgba colour) {
   const float w = static_cast<float>(c.width());
   const Rgba back = shade(colour, -0.35f);
   c.fill(polygon({{2, 14}, {34, 14}, {34, 50}, {2, 50}, {14, 32}}), back);
@@ -74,40 +74,39 @@ void drawBanner(Canvas& c, Rgba colour) {
   for (float x : {40.0f, w - 40}) c.fill(star({x, 25}, 9, 4, 5), hex(0xfff6c0));
 }
 
-// One of 20 views of a turning globe, `turn` degrees of longitude on.
-Rgba globeColour(Vec p, Vec centre, float radius, float turn) {
+// Twenty views of a turning globe: each land is a disc on the sphere, seen squeezed as it turns
+// towards the rim and hidden behind it.
+void drawGlobeFrames(Surface& c) {
   struct Land {
     float lon, lat, size;  // degrees
   };
   static constexpr Land lands[] = {{0, 20, 32},   {35, -15, 22}, {110, 35, 40}, {150, -25, 18},
                                    {220, 10, 30}, {260, 45, 20}, {300, -35, 26}};
-  const float dx = (p.x - centre.x) / radius, dy = (p.y - centre.y) / radius;
-  const float z = std::sqrt(std::max(0.0f, 1 - dx * dx - dy * dy));
-  const float lat = std::asin(std::clamp(-dy, -1.0f, 1.0f));
-  const float lon = std::atan2(dx, z) + radians(turn);
-  bool land = false;
-  for (const Land& l : lands) {
-    const float cosAngle = std::sin(lat) * std::sin(radians(l.lat)) +
-                           std::cos(lat) * std::cos(radians(l.lat)) * std::cos(lon - radians(l.lon));
-    land = land || cosAngle > std::cos(radians(l.size));
-  }
-  const float light = 0.55f + 0.45f * std::max(0.0f, -0.5f * dx - 0.5f * dy + 0.7f * z);
-  const Rgba base = land ? hex(0x58c850) : hex(0x2a7bd8);
-  return {base.r * light, base.g * light, base.b * light, 1};
-}
-
-void drawGlobeFrames(Canvas& c) {
   constexpr int kFrames = 20;
+  constexpr float kRadius = 8.4f;
   for (int i = 0; i < kFrames; ++i) {
     const Vec centre{20.0f * i + 10, 10};
     const float turn = 360.0f * i / kFrames;
-    c.fill(circle(centre, 8.4f), [=](Vec p) { return globeColour(p, centre, 8.4f, turn); });
-    c.stroke(circle(centre, 8.4f), 1, hex(0x0c2a5a, 0.9f));
+    const Path globe = circle(centre, kRadius);
+    c.fill(globe, hex(0x2a7bd8));
+    c.clipped(globe, [&] {
+      for (const Land& l : lands) {
+        const float facing = std::cos(radians(l.lon - turn)) * std::cos(radians(l.lat));
+        if (facing < -0.2f) continue;
+        const Vec at{centre.x + kRadius * std::cos(radians(l.lat)) * std::sin(radians(l.lon - turn)),
+                     centre.y - kRadius * std::sin(radians(l.lat))};
+        const float r = kRadius * std::sin(radians(l.size));
+        c.fill(ellipse(at, r * std::max(0.2f, facing), r * std::max(0.35f, std::cos(radians(l.lat)))),
+               hex(0x58c850));
+      }
+    });
+    c.fill(globe, radial(centre + Vec{-3, -3}, kRadius * 1.7f, hex(0xffffff, 0.15f), hex(0x000000, 0.45f)));
+    c.stroke(globe, 1, hex(0x0c2a5a, 0.9f));
     c.fill(circle(centre + Vec{-3, -3.5f}, 2.5f), hex(0xffffff, 0.35f));
   }
 }
 
-void drawSunGlow(Canvas& c) {
+void drawSunGlow(Surface& c) {
   const Vec centre{24, 24};
   c.fill(circle(centre, 23), radial(centre, 23, hex(0xfff4b0, 0.7f), hex(0xffc040, 0)));
   c.fill(star(centre, 23, 8, 12), radial(centre, 23, hex(0xfff6c8, 1.0f), hex(0xffc030, 0.1f)));
@@ -117,18 +116,18 @@ void drawSunGlow(Canvas& c) {
 
 std::vector<Picture> raceBarPictures() {
   return {
-      {"score_bar_bg.png", 480, 30, [](Canvas& c, const Fonts&) { drawBar(c); }},
-      {"gc_bar_arrow_personal.png", 16, 20, [](Canvas& c, const Fonts&) { drawArrow(c, hex(0xffc83a)); }},
-      {"gc_bar_arrow_current.png", 16, 20, [](Canvas& c, const Fonts&) { drawArrow(c, hex(0x3ad8ff)); }},
-      {"gc_bar_arrow.png", 14, 14, [](Canvas& c, const Fonts&) { drawFriendMark(c); }},
+      {"score_bar_bg.png", 480, 30, [](Surface& c, const Fonts&) { drawBar(c); }},
+      {"gc_bar_arrow_personal.png", 16, 20, [](Surface& c, const Fonts&) { drawArrow(c, hex(0xffc83a)); }},
+      {"gc_bar_arrow_current.png", 16, 20, [](Surface& c, const Fonts&) { drawArrow(c, hex(0x3ad8ff)); }},
+      {"gc_bar_arrow.png", 14, 14, [](Surface& c, const Fonts&) { drawFriendMark(c); }},
       {"scorebar_perconal.png", 80, 40,
-       [](Canvas& c, const Fonts&) { drawTag(c, hex(0xf0a020), true, 0.47f * 80); }},
+       [](Surface& c, const Fonts&) { drawTag(c, hex(0xf0a020), true, 0.47f * 80); }},
       {"scorebar_alltime.png", 90, 40,
-       [](Canvas& c, const Fonts&) { drawTag(c, hex(0x8a5cf0), false, 0.35f * 90); }},
-      {"scorebar_new_personal.png", 340, 56, [](Canvas& c, const Fonts&) { drawBanner(c, hex(0xf08a20)); }},
-      {"scorebar_win_friend.png", 340, 56, [](Canvas& c, const Fonts&) { drawBanner(c, hex(0x2a9ad8)); }},
-      {"txsprite_globe_ani.png", 400, 20, [](Canvas& c, const Fonts&) { drawGlobeFrames(c); }},
-      {"txsprite_light_sun_s.png", 48, 48, [](Canvas& c, const Fonts&) { drawSunGlow(c); }},
+       [](Surface& c, const Fonts&) { drawTag(c, hex(0x8a5cf0), false, 0.35f * 90); }},
+      {"scorebar_new_personal.png", 340, 56, [](Surface& c, const Fonts&) { drawBanner(c, hex(0xf08a20)); }},
+      {"scorebar_win_friend.png", 340, 56, [](Surface& c, const Fonts&) { drawBanner(c, hex(0x2a9ad8)); }},
+      {"txsprite_globe_ani.png", 400, 20, [](Surface& c, const Fonts&) { drawGlobeFrames(c); }},
+      {"txsprite_light_sun_s.png", 48, 48, [](Surface& c, const Fonts&) { drawSunGlow(c); }},
   };
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 // Rows below are the panel's layout turned top-down: the score sits at y 173, the buttons at
 // y 92 and the share buttons at y 50 of the 320-point screen.
-void drawPanelBackground(Canvas& c, const Fonts& f) {
+void drawPanelBackground(Surface& c, const Fonts& f) {
   const Box card{40, 20, 400, 290};
   drawPanel(c, card, 18, hex(0xfff4dc), hex(0xf0d9a8), hex(0x7a4a1a));
   const Box header{140, 8, 200, 40};
@@ -23,7 +23,7 @@ void drawPanelBackground(Canvas& c, const Fonts& f) {
 }
 
 // A rubber stamp, drawn as ink on nothing so it can land anywhere on the card.
-void drawStamp(Canvas& c, const Fonts& f) {
+void drawStamp(Surface& c, const Fonts& f) {
   const Rgba ink = hex(0xd8201a, 0.9f);
   const Box outer{3, 3, 134, 64};
   c.stroke(roundRect(outer, 10), 4, ink);
@@ -32,7 +32,7 @@ void drawStamp(Canvas& c, const Fonts& f) {
 }
 
 Picture resultButton(const char* name, const ButtonStyle& s, const char* label) {
-  return {name, 90, 40, [&s, label](Canvas& c, const Fonts& f) {
+  return {name, 90, 40, [&s, label](Surface& c, const Fonts& f) {
             drawButton(c, f.bold, {0, 0, 90, 40}, s, label, 16, 10);
           }};
 }

@@ -10,43 +10,43 @@ namespace {
 const Rgba kGemBlue = hex(0x3a8af0);
 
 // The coin and gem sprites and their labels are laid on it by the panel.
-void drawDisplay(Canvas& c, const Fonts& f) {
+void drawDisplay(Surface& c, const Fonts& f) {
   drawPanel(c, {0, 0, 130, 76}, 12, hex(0x3a3050, 0.92f), hex(0x1e1830, 0.92f), hex(0xc9a0ff));
   f.bold.drawCentred(c, "WALLET", 10, {65, 8}, solid(hex(0xc9a0ff)));
 }
 
 Picture listButton(const char* name, const ButtonStyle& s, const char* label) {
-  return {name, 120, 50, [&s, label](Canvas& c, const Fonts& f) {
+  return {name, 120, 50, [&s, label](Surface& c, const Fonts& f) {
             drawButton(c, f.bold, {0, 0, 120, 50}, s, label, 16, 12);
           }};
 }
 
-void drawIconBackground(Canvas& c) {
+void drawIconBackground(Surface& c) {
   const Box tile{1, 1, 42, 42};
   c.fill(roundRect(tile, 9), vertical(tile, hex(0xffffff, 0.9f), hex(0xd8d0e8, 0.9f)));
   c.stroke(roundRect(tile.inset(0.5f), 8.5f), 1.5f, hex(0x6a5a8a));
 }
 
 // One, two or three gems in a heap.
-void drawGemPack(Canvas& c, int count) {
+void drawGemPack(Surface& c, int count) {
   const Vec spots[][3] = {{{20, 21}}, {{14, 23}, {26, 19}}, {{12, 25}, {28, 25}, {20, 15}}};
   const float r = count == 1 ? 13.0f : 9.5f;
   for (int i = 0; i < count; ++i) drawGem(c, spots[count - 1][i], r, kGemBlue);
 }
 
 // Coin stacks, taller for the bigger trade.
-void drawCoinStack(Canvas& c, int stacks) {
+void drawCoinStack(Surface& c, int stacks) {
   for (int s = 0; s < stacks; ++s) {
     const float x = 20 + (s - (stacks - 1) / 2.0f) * 11;
     for (int i = 0; i < 2 + s; ++i) drawCoin(c, {x, 31.0f - i * 5}, 7);
   }
 }
 
-void drawCellButton(Canvas& c) {
+void drawCellButton(Surface& c) {
   drawButtonFace(c, {0, 0, 70, 30}, style::grey, 9);
 }
 
-void drawTestIcon(Canvas& c, const Fonts& f) {
+void drawTestIcon(Surface& c, const Fonts& f) {
   c.fill(roundRect({2, 2, 36, 36}, 6), hex(0xb0b8c4));
   c.stroke(roundRect({2, 2, 36, 36}, 6), 1.5f, hex(0x5a606a));
   f.bold.drawCentred(c, "TEST", 10, {20, 20}, solid(hex(0xffffff)));
@@ -58,25 +58,25 @@ std::vector<Picture> shopPictures() {
   return {
       {"shop_display_bg.png", 130, 76, drawDisplay},
       {"sprite_coin.png", 20, 20,
-       [](Canvas& c, const Fonts&) {
+       [](Surface& c, const Fonts&) {
          drawCoin(c, {10, 10}, 9);
        }},
       {"sprite_gem.png", 20, 20,
-       [](Canvas& c, const Fonts&) {
+       [](Surface& c, const Fonts&) {
          drawGem(c, {10, 10.5f}, 9, kGemBlue);
        }},
       listButton("shop_basic_btn.png", style::blue, "GEMS"),
       listButton("shop_one_btn.png", style::green, "ITEMS 1"),
       listButton("shop_two_btn.png", style::orange, "ITEMS 2"),
-      {"cell_icon_bg.png", 44, 44, [](Canvas& c, const Fonts&) { drawIconBackground(c); }},
-      {"cell_gem_1.png", 40, 40, [](Canvas& c, const Fonts&) { drawGemPack(c, 1); }},
-      {"cell_gem_2.png", 40, 40, [](Canvas& c, const Fonts&) { drawGemPack(c, 2); }},
-      {"cell_gem_3.png", 40, 40, [](Canvas& c, const Fonts&) { drawGemPack(c, 3); }},
-      {"cell_trade_1.png", 40, 40, [](Canvas& c, const Fonts&) { drawCoinStack(c, 1); }},
-      {"cell_trade_2.png", 40, 40, [](Canvas& c, const Fonts&) { drawCoinStack(c, 2); }},
-      {"cell_trade_3.png", 40, 40, [](Canvas& c, const Fonts&) { drawCoinStack(c, 3); }},
+      {"cell_icon_bg.png", 44, 44, [](Surface& c, const Fonts&) { drawIconBackground(c); }},
+      {"cell_gem_1.png", 40, 40, [](Surface& c, const Fonts&) { drawGemPack(c, 1); }},
+      {"cell_gem_2.png", 40, 40, [](Surface& c, const Fonts&) { drawGemPack(c, 2); }},
+      {"cell_gem_3.png", 40, 40, [](Surface& c, const Fonts&) { drawGemPack(c, 3); }},
+      {"cell_trade_1.png", 40, 40, [](Surface& c, const Fonts&) { drawCoinStack(c, 1); }},
+      {"cell_trade_2.png", 40, 40, [](Surface& c, const Fonts&) { drawCoinStack(c, 2); }},
+      {"cell_trade_3.png", 40, 40, [](Surface& c, const Fonts&) { drawCoinStack(c, 3); }},
       // The rows write "Buy", "Trade" or "Link" on it themselves.
-      {"cell_btn_1.png", 70, 30, [](Canvas& c, const Fonts&) { drawCellButton(c); }},
+      {"cell_btn_1.png", 70, 30, [](Surface& c, const Fonts&) { drawCellButton(c); }},
       {"test_icon.png", 40, 40, drawTestIcon},
   };
 }
