@@ -11,6 +11,8 @@
 #include "engine/graphics/LabelTTF.h"
 #include "engine/input/MenuItemLabel.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ void TXConnector::resetForTesting() {
   connector.isOpenFeintLogin = false;
   connector.friendRecords.reset();
   connector.needsInit = true;
+  eng::Director::shared()->getScheduler()->unschedule(&connector, eng::selector(&TXConnector::checkPurchase));
 }
 
 void TXConnector::setPlatformAnswers(TXPlatformAnswers* answers) { instance().platformAnswers = answers; }
@@ -187,6 +190,3 @@ void TXConnector::setIsOpenFentLogin(bool login) {
   if (login && openFeintDelegate != nullptr) openFeintDelegate->openFeintDidLogin();
 }
 
-void TXConnector::purchaseToType(int) { TXNotificationCenter::shared()->showMessage("Wating for ..."); }
-
-void TXConnector::purchaseDidComplete() { TXNotificationCenter::shared()->dismissMessage(); }

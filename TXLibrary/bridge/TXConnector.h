@@ -61,10 +61,15 @@ class TXConnector : public eng::Object {
   void setIsOpenFentLogin(bool login);
   bool getIsOpenFentLogin() const { return isOpenFeintLogin; }
 
-  // The shop's purchase request and its completion: they show and dismiss the waiting
-  // message "Wating for ..."; nothing is ever bought.
+  // The shop's purchase request: shows the waiting message "Wating for ...", asks Java to buy
+  // and waits for the store's answer, asked for every kPurchasePollSeconds. Without an answer
+  // in kPurchaseAnswerSeconds the message goes anyway, so a store that never answers cannot
+  // lock the game. Nothing is credited here.
   void purchaseToType(int type);
+  // Ends the wait: dismisses the message.
   void purchaseDidComplete();
+  static constexpr float kPurchasePollSeconds = 0.5f;    // scheduler time
+  static constexpr float kPurchaseAnswerSeconds = 10.0f;  // scheduler time
 
   void showOpenFeint() {}
   void messegeToUserId(const std::string&) {}
@@ -76,10 +81,13 @@ class TXConnector : public eng::Object {
   static TXConnector& instance();
   void init();
   std::optional<std::string> friendsJson();
+  // One look at the pending purchase; a timer callback while the waiting message shows.
+  void checkPurchase(float dt);
 
   TXOpenFeintDelegate* openFeintDelegate = nullptr;
   bool isOpenFeintLogin = false;
   eng::Ref<eng::Array> friendRecords;
   bool needsInit = true;
+  float purchaseWaited = 0;  // seconds of scheduler time since the purchase was asked for
   TXPlatformAnswers* platformAnswers = nullptr;
 };

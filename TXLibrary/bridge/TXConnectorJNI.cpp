@@ -7,6 +7,7 @@ namespace {
 constexpr const char* kNoArguments = "()V";
 constexpr const char* kOneString = "(Ljava/lang/String;)V";
 constexpr const char* kOneBoolean = "(Z)V";
+constexpr const char* kOneInteger = "(I)V";
 
 void callVoid(const char* method) { TXJavaStaticCall(method, kNoArguments).callVoid(); }
 
@@ -17,6 +18,10 @@ void callWithText(const char* method, const std::string& text) {
 
 void callWithBoolean(const char* method, bool flag) {
   TXJavaStaticCall(method, kOneBoolean).callVoid({TXJavaStaticCall::boolean(flag)});
+}
+
+void callWithInteger(const char* method, int value) {
+  TXJavaStaticCall(method, kOneInteger).callVoid({TXJavaStaticCall::integer(value)});
 }
 
 }  // namespace
@@ -45,9 +50,7 @@ void reloadFriendsJNI() { callVoid("reloadFriends"); }
 
 void showAddFriendJNI() { callVoid("showAddFriend"); }
 
-void submitHighScoreJNI(int score) {
-  TXJavaStaticCall("submitHighScore", "(I)V").callVoid({TXJavaStaticCall::integer(score)});
-}
+void submitHighScoreJNI(int score) { callWithInteger("submitHighScore", score); }
 
 void loginOutFacebookJNI(bool login) { callWithBoolean("loginOutFacebook", login); }
 
@@ -68,3 +71,7 @@ bool isFacebookLoginJNI() { return TXJavaStaticCall("isFacebookLogin", "()Z").ca
 bool isTwitterLoginJNI() { return TXJavaStaticCall("isTwitterLogin", "()Z").callBool(); }
 
 void setAdViewHiddenJNI(bool hidden) { callWithBoolean("setAdViewHidden", hidden); }
+
+void purchaseToTypeJNI(int type) { callWithInteger("purchaseToType", type); }
+
+bool isPurchaseFinishedJNI() { return TXJavaStaticCall("isPurchaseFinished", "()Z").callBool(); }

@@ -75,4 +75,12 @@ final class DesktopPlatform {
     boolean isTwitterLogin() { return twitterLogin; }
 
     void setAdViewHidden(boolean hidden) { DesktopLog.line(hidden ? "ad banner hidden" : "ad banner shown"); }
+
+    /** As a store's test purchase: granted at once, nothing charged. */
+    void purchaseToType(int type) {
+        DesktopLog.line("test purchase of " + GemPacks.name(type) + " granted, nothing charged");
+    }
+
+    /** Test purchases are answered at once, so none is ever left waiting. */
+    boolean isPurchaseFinished() { return true; }
 }

@@ -128,20 +128,65 @@ TEST_F(ConnectorDialogsTest, ShareButtonsOpenTheShareDialogWhenLoggedIn) {
   }
 }
 
-TEST_F(ConnectorDialogsTest, PurchaseShowsTheWaitingMessageUntilItCompletes) {
+TEST_F(ConnectorDialogsTest, APurchaseWaitsForTheStoresAnswerWithEveryTouchSwallowed) {
+  LogCapture log;
   int presses = 0;
   eng::MenuItem* button = addButton({100, 100}, &presses);
   connector->purchaseToType(2003);
   eng::Layer* box = TXNotificationCenter::shared()->getMessageBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(childrenOfType<eng::LabelTTF>(box).at(0)->getString(), "Wating for ...");
+  EXPECT_EQ(standIn::calls(), Calls{u"purchaseToType(2003)"});
+
+  // The store is asked every half second; until it answers, nothing gets a touch.
+  stepSeconds(1.0f);
   tapNode(button);
   EXPECT_EQ(presses, 0);
+  EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), box);
+  EXPECT_EQ(standIn::calls(), (Calls{u"purchaseToType(2003)", u"isPurchaseFinished()", u"isPurchaseFinished()"}));
+
+  standIn::setPurchaseFinished(true);
+  stepSeconds(0.5f);
+  EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
+  tapNode(button);
+  EXPECT_EQ(presses, 1);
+  // Answered: no more asking.
+  const std::size_t asked = standIn::calls().size();
+  stepSeconds(2.0f);
+  EXPECT_EQ(standIn::calls().size(), asked);
+  EXPECT_EQ(log.count("no answer from the store"), 0u) << log.dump();
+}
+
+TEST_F(ConnectorDialogsTest, APurchaseTheStoreNeverAnswersFreesTheGameAfterTenSeconds) {
+  LogCapture log;
+  int presses = 0;
+  eng::MenuItem* button = addButton({100, 100}, &presses);
+  connector->purchaseToType(2000);
+  stepSeconds(TXConnector::kPurchaseAnswerSeconds - TXConnector::kPurchasePollSeconds);
+  tapNode(button);
+  EXPECT_EQ(presses, 0);
+  ASSERT_NE(TXNotificationCenter::shared()->getMessageBox(), nullptr);
+
+  stepSeconds(TXConnector::kPurchasePollSeconds);
+  EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
+  EXPECT_EQ(log.count("no answer from the store in 10 s"), 1u) << log.dump();
+  tapNode(button);
+  EXPECT_EQ(presses, 1);
+  const std::size_t asked = standIn::calls().size();
+  stepSeconds(2.0f);
+  EXPECT_EQ(standIn::calls().size(), asked);
+}
+
+TEST_F(ConnectorDialogsTest, ACompletionFromOutsideEndsTheWaitAndItsAsking) {
+  int presses = 0;
+  eng::MenuItem* button = addButton({100, 100}, &presses);
+  connector->purchaseToType(2001);
   connector->purchaseDidComplete();
   tapNode(button);
   EXPECT_EQ(presses, 1);
   EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
-  EXPECT_EQ(standIn::calls(), Calls{}) << "a purchase reached Java";
+  stepSeconds(1.0f);
+  EXPECT_EQ(standIn::calls(), Calls{u"purchaseToType(2001)"});
 }
 
 }  // namespace
