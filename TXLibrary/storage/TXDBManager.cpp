@@ -52,9 +52,11 @@ void TXDBManager::init() {
   musicOn = settings()->getBoolForKey(kKeyMusic, false);
   fxOn = settings()->getBoolForKey(kKeyEffects, false);
   if (settings()->getBoolForKey(kKeyInitialised, false)) return;
-  settings()->setBoolForKey(kKeyInitialised, true);
+  // The flag goes last: a kill between these writes must leave it unset, so the next start gives
+  // the defaults again instead of promising switches that were never written.
   settings()->setBoolForKey(kKeyMusic, true);
   settings()->setBoolForKey(kKeyEffects, true);
+  settings()->setBoolForKey(kKeyInitialised, true);
   musicOn = true;
   fxOn = true;
 }

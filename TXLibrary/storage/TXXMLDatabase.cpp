@@ -29,7 +29,9 @@ int leadingInteger(const std::string& text) {
 
 TXXMLDatabase* TXXMLDatabase::sharedUserDefault() {
   initXMLFilePath();
-  if (!isXMLFileExist() && !createXMLFile()) {
+  // A file that is there but cannot be read is never replaced by an empty store: the reads tell
+  // why, give defaults and the writes leave it alone.
+  if (!isXMLFileExist() && !txxml::isPresent(m_sFilePath) && !createXMLFile()) {
     eng::logMessage(eng::LogPriority::Error, "TXXMLDatabase", "cannot create " + m_sFilePath);
     return nullptr;
   }
@@ -54,6 +56,7 @@ void TXXMLDatabase::initXMLFilePath() {
   if (m_sbIsFilePathInitialized) return;
   m_sFilePath = eng::FileUtils::shared()->getWritablePath() + kFileName;
   m_sbIsFilePathInitialized = true;
+  eng::FileUtils::removeLeftoverTemporaries(m_sFilePath);
 }
 
 bool TXXMLDatabase::isXMLFileExist() { return txxml::canOpenForReading(m_sFilePath); }

@@ -2,17 +2,21 @@
 
 #include <libxml/chvalid.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
 #include <libxml/xmlstring.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <set>
 
-#include "engine/platform/FileUtils.h"
 #include "engine/graphics/Utf8.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Utf8Text.h"
 
@@ -51,17 +55,40 @@ class QuietLibxml {
   xmlGenericErrorFunc handler_;
 };
 
+// Logs a line once per process: a store is read at every check of a friend, and one line tells
+// the reason as well as ten thousand.
+void logOnce(eng::LogPriority priority, const std::string& line) {
+  static std::set<std::string> logged;
+  if (logged.insert(line).second) eng::logMessage(priority, kLogTag, line);
+}
+
+enum class StoreState {
+  Unreadable,    // the file cannot be opened: never replaced
+  BeyondLimits,  // well-formed, perhaps, but past what libxml2 reads whole: never replaced
+  Damaged,       // recovered: the next write keeps what could be read
+  WellFormed,
+};
+
 struct ParsedStore {
-  bool readable = false;    // the file could be opened
-  bool wellFormed = false;  // nothing had to be recovered
+  StoreState state = StoreState::Unreadable;
   Document document;
 };
 
+// libxml2 stops at its limits for what a store holds (a text over XML_MAX_TEXT_LENGTH bytes, a
+// name over XML_MAX_NAME_LENGTH) with these codes, and at running out of memory; the file itself
+// may be intact.
+void noteLimitErrors(void* userData, xmlErrorPtr error) {
+  if (!error) return;
+  if (error->code == XML_ERR_NO_MEMORY || error->code == XML_ERR_NAME_TOO_LONG) {
+    *static_cast<bool*>(static_cast<xmlParserCtxt*>(userData)->_private) = true;
+  }
+}
+
 ParsedStore parseStore(const std::string& path) {
   ParsedStore parsed;
-  parsed.readable = canOpenForReading(path);
-  if (!parsed.readable) {
-    eng::logMessage(eng::LogPriority::Warn, kLogTag, "cannot read " + path);
+  if (!canOpenForReading(path)) {
+    logOnce(eng::LogPriority::Warn, "cannot read " + path + " (" + std::strerror(errno) +
+                                        "); it is left as it is and friend choices are not stored");
     return parsed;
   }
   QuietLibxml quiet;
@@ -69,15 +96,28 @@ ParsedStore parseStore(const std::string& path) {
   if (!context) {
     // Not the file's fault: treat it as unreadable so that no write replaces it.
     eng::logMessage(eng::LogPriority::Error, kLogTag, "libxml2 cannot make a parser");
-    parsed.readable = false;
     return parsed;
   }
-  // No network and no entity substitution: the file is data, nothing else is fetched or expanded.
-  const int options = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-  parsed.document.reset(xmlCtxtReadFile(context.get(), path.c_str(), "utf-8", options));
-  parsed.wellFormed = parsed.document && context->wellFormed;
-  if (!parsed.wellFormed) {
-    eng::logMessage(eng::LogPriority::Warn, kLogTag, "damaged store file, reading what remains: " + path);
+  bool beyondLimits = false;
+  context->_private = &beyondLimits;
+  context->sax->serror = noteLimitErrors;
+  // The store is UTF-8 whatever its declaration says (a byte-order mark still counts): reading
+  // it in a declared encoding would save it in one that the next read takes for damage. No
+  // network; entities stay references (contentOf does not expand them).
+  const int options =
+      XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC;
+  parsed.document.reset(xmlCtxtReadFile(context.get(), path.c_str(), nullptr, options));
+  if (beyondLimits) {
+    parsed.state = StoreState::BeyondLimits;
+    logOnce(eng::LogPriority::Error, path + " holds more than libxml2 reads (a value over " +
+                                         std::to_string(XML_MAX_TEXT_LENGTH) + " bytes or a key over " +
+                                         std::to_string(XML_MAX_NAME_LENGTH) +
+                                         "); reading what comes before it, the file is left as it is");
+  } else if (parsed.document && context->wellFormed) {
+    parsed.state = StoreState::WellFormed;
+  } else {
+    parsed.state = StoreState::Damaged;
+    logOnce(eng::LogPriority::Warn, "damaged store file, reading what remains: " + path);
   }
   return parsed;
 }
@@ -91,17 +131,37 @@ xmlNode* findElement(xmlNode* root, const char* key) {
   return nullptr;
 }
 
-std::string contentOf(const xmlNode* element) {
-  xmlChar* content = xmlNodeGetContent(element);
-  std::string result = content ? text(content) : "";
-  xmlFree(content);
+// The text inside the element. Entity references add nothing: expanding them is how a few
+// kilobytes of declarations become gigabytes of text at every read.
+std::string contentOf(const xmlNode* element, const std::string& path) {
+  std::string result;
+  bool skippedReference = false;
+  const xmlNode* node = element->children;
+  while (node && node != element) {
+    if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
+      if (node->content) result += text(node->content);
+    } else if (node->type == XML_ENTITY_REF_NODE) {
+      skippedReference = true;
+    }
+    if (node->type == XML_ELEMENT_NODE && node->children) {
+      node = node->children;
+      continue;
+    }
+    while (node != element && !node->next) node = node->parent;
+    if (node != element) node = node->next;
+  }
+  if (skippedReference) {
+    logOnce(eng::LogPriority::Warn,
+            "entity references in " + path + " are not expanded (key " + text(element->name) + ")");
+  }
   return result;
 }
 
 // Well-formed UTF-8 made only of characters XML 1.0 allows, so the saved file parses again. The
 // engine checks the UTF-8: libxml2 2.9 lets stray continuation bytes and overlong forms by.
 bool isStorableText(const std::string& value) {
-  if (value.size() > static_cast<std::size_t>(INT_MAX)) return false;  // libxml2 counts in int
+  static_assert(XML_MAX_TEXT_LENGTH < INT_MAX, "libxml2 counts in int");
+  if (value.size() > XML_MAX_TEXT_LENGTH) return false;  // the next read would cut it
   if (!eng::isWellFormedUtf8(value)) return false;
   for (const char32_t character : eng::decodeUtf8(value)) {
     if (!xmlIsCharQ(static_cast<int>(character))) return false;
@@ -111,13 +171,21 @@ bool isStorableText(const std::string& value) {
 
 // xmlValidateNameValue alone lets bytes that are no UTF-8 through.
 bool isXmlName(const char* name) {
-  return name && *name && isStorableText(name) && xmlValidateNameValue(xml(name)) == 1;
+  return name && *name && std::strlen(name) <= XML_MAX_NAME_LENGTH && isStorableText(name) &&
+         xmlValidateNameValue(xml(name)) == 1;
+}
+
+// A key as a log line shows it: the first 100 bytes.
+std::string shown(const char* key) {
+  const std::string text = key ? key : "";
+  return text.size() > 100 ? text.substr(0, 100) + "..." : text;
 }
 
 bool isValidKey(const char* key) {
   if (isXmlName(key)) return true;
   eng::logMessage(eng::LogPriority::Warn, kLogTag,
-                  std::string("refused a key that is not an XML name: \"") + (key ? key : "") + "\"");
+                  "refused a key that is not an XML name of at most " + std::to_string(XML_MAX_NAME_LENGTH) +
+                      " bytes: \"" + shown(key) + "\"");
   return false;
 }
 
@@ -157,7 +225,7 @@ void putValue(xmlDoc* document, xmlNode* root, const char* key, const std::strin
 }
 
 // A fresh store with the first readable occurrence of every well-named key of a damaged root.
-Document salvagedStore(xmlNode* damagedRoot) {
+Document salvagedStore(xmlNode* damagedRoot, const std::string& path) {
   Document store = newStoreDocument();
   if (!store) return store;
   xmlNode* root = xmlDocGetRootElement(store.get());
@@ -165,7 +233,7 @@ Document salvagedStore(xmlNode* damagedRoot) {
   std::size_t dropped = 0;
   for (xmlNode* child = damagedRoot ? damagedRoot->children : nullptr; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE) continue;
-    const std::string value = contentOf(child);
+    const std::string value = contentOf(child, path);
     if (!isXmlName(text(child->name)) || !isStorableText(value)) {
       ++dropped;
       continue;
@@ -178,10 +246,12 @@ Document salvagedStore(xmlNode* damagedRoot) {
   return store;
 }
 
-bool saveDocument(xmlDoc* document, const std::string& path) {
+// A store read from a file is written in UTF-8 and says so, whatever encoding it declared; a
+// fresh one gets the plain declaration.
+bool saveDocument(xmlDoc* document, const std::string& path, bool declareUtf8) {
   xmlChar* memory = nullptr;
   int size = 0;
-  xmlDocDumpMemory(document, &memory, &size);
+  xmlDocDumpMemoryEnc(document, &memory, &size, declareUtf8 ? "utf-8" : nullptr);
   if (!memory) {
     eng::logMessage(eng::LogPriority::Error, kLogTag, "cannot serialise the store");
     return false;
@@ -202,7 +272,7 @@ bool canOpenForReading(const std::string& path) {
 
 bool createStoreFile(const std::string& path) {
   const Document document = newStoreDocument();
-  return document && saveDocument(document.get(), path);
+  return document && saveDocument(document.get(), path, false);
 }
 
 std::optional<std::string> getValueForKey(const std::string& path, const char* key) {
@@ -210,23 +280,31 @@ std::optional<std::string> getValueForKey(const std::string& path, const char* k
   const ParsedStore parsed = parseStore(path);
   const xmlNode* element = findElement(rootOf(parsed.document), key);
   if (!element) return std::nullopt;
-  return contentOf(element);
+  return contentOf(element, path);
 }
 
 void setValueForKey(const std::string& path, const char* key, const std::string& value) {
   if (!isValidKey(key)) return;
   if (!isStorableText(value)) {
-    eng::logMessage(eng::LogPriority::Warn, kLogTag, std::string("refused a value that is not XML text for key ") + key);
+    eng::logMessage(eng::LogPriority::Warn, kLogTag,
+                    "refused a value that is not XML text of at most " + std::to_string(XML_MAX_TEXT_LENGTH) +
+                        " bytes for key " + shown(key));
     return;
   }
   ParsedStore parsed = parseStore(path);
-  if (!parsed.readable) return;
+  if (parsed.state == StoreState::Unreadable || parsed.state == StoreState::BeyondLimits) return;
   // Writing a recovered document back could keep what made it unreadable; start clean instead.
-  Document document = parsed.wellFormed ? std::move(parsed.document) : salvagedStore(rootOf(parsed.document));
+  Document document = parsed.state == StoreState::WellFormed ? std::move(parsed.document)
+                                                             : salvagedStore(rootOf(parsed.document), path);
   xmlNode* root = rootOf(document);
   if (!root) return;
   putValue(document.get(), root, key, value);
-  saveDocument(document.get(), path);
+  saveDocument(document.get(), path, true);
+}
+
+bool isPresent(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 }  // namespace txxml

@@ -9,20 +9,25 @@ namespace txxml {
 inline constexpr const char* kRootName = "txdatabaseRoot";
 
 bool canOpenForReading(const std::string& path);
+// Whether something is at path, readable or not.
+bool isPresent(const std::string& path);
 
 // Writes a store holding only the XML declaration and an empty root; false when not written.
 bool createStoreFile(const std::string& path);
 
 // The text of the first element named key under the root, or none when the file cannot be read,
-// has no root, lacks the key, or the key is not a valid XML name. A damaged file is read in
-// recover mode: whatever libxml2 can still make of it counts.
+// has no root, lacks the key, or the key is not a valid XML name. The file is read as UTF-8 (a
+// UTF-16 byte-order mark aside) whatever encoding it declares. A damaged file is read in recover
+// mode: whatever libxml2 can still make of it counts. Entity references are not expanded.
 std::optional<std::string> getValueForKey(const std::string& path, const char* key);
 
 // Replaces the value of key, or appends it as the root's last element, and rewrites the file
-// atomically (a failed write leaves the old file as it was). Refused with a log line: a key that
-// is not a valid XML name, a value that is not UTF-8 text allowed in XML. A file that cannot be
-// read is left alone; a damaged one is rewritten as a well-formed store holding the entries that
-// could still be read plus this one.
+// atomically in UTF-8 (a failed write leaves the old file as it was). Refused with a log line: a
+// key that is not a valid XML name or longer than libxml2 reads (XML_MAX_NAME_LENGTH bytes), a
+// value that is not UTF-8 text allowed in XML or longer than libxml2 reads (XML_MAX_TEXT_LENGTH).
+// A file that cannot be read, or holds more than libxml2 reads whole, is left alone (one log line
+// says why); a damaged one is rewritten as a well-formed store holding the entries that could
+// still be read plus this one.
 void setValueForKey(const std::string& path, const char* key, const std::string& value);
 
 }  // namespace txxml

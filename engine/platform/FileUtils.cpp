@@ -110,6 +110,17 @@ void FileUtils::setWriteFailureForTesting(std::size_t failAfterBytes) {
   AtomicFileWriter::failNextWriteAfter(failAfterBytes);
 }
 
-void FileUtils::clearWriteFailureForTesting() { AtomicFileWriter::failNextWriteAfter(std::nullopt); }
+void FileUtils::setWritesLeftForTesting(std::size_t writes) {
+  AtomicFileWriter::stopWritingAfter(writes);
+}
+
+void FileUtils::clearWriteFailureForTesting() {
+  AtomicFileWriter::failNextWriteAfter(std::nullopt);
+  AtomicFileWriter::stopWritingAfter(std::nullopt);
+}
+
+std::size_t FileUtils::removeLeftoverTemporaries(const std::string& path) {
+  return AtomicFileWriter::removeLeftovers(path);
+}
 
 }  // namespace eng

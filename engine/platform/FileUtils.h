@@ -37,7 +37,12 @@ class FileUtils {
   // Makes the next writeFileAtomically fail after writing this many bytes (or all, if fewer) of
   // the temporary file, as a full disk would; one-shot. Tests only.
   static void setWriteFailureForTesting(std::size_t failAfterBytes);
+  // Lets this many more writes through and fails every later one without touching a file, as if
+  // the process had been killed; cleared by clearWriteFailureForTesting. Tests only.
+  static void setWritesLeftForTesting(std::size_t writes);
   static void clearWriteFailureForTesting();
+  // Removes what writes of path cut short left beside it; see AtomicFileWriter::removeLeftovers.
+  static std::size_t removeLeftoverTemporaries(const std::string& path);
 
  private:
   std::vector<std::string> searchPaths_;

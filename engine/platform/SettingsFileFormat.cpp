@@ -6,6 +6,7 @@ namespace eng {
 namespace {
 
 constexpr std::string_view kHeader = "# tumbleroo settings 1";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool needsEscape(unsigned char c) { return c == '%' || c == '=' || c < 0x20 || c == 0x7f; }
@@ -30,22 +31,26 @@ int hexValue(char c) {
   return -1;
 }
 
-std::optional<std::string> unescape(std::string_view text) {
+// A '%' that starts no %XX escape was written by hand and stands for itself.
+std::string unescape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
+    const int high = text[i] == '%' && i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
+    const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
+    if (low < 0) {
       out += text[i];
       continue;
     }
-    if (i + 2 >= text.size()) return std::nullopt;
-    const int high = hexValue(text[i + 1]);
-    const int low = hexValue(text[i + 2]);
-    if (high < 0 || low < 0) return std::nullopt;
     out += static_cast<char>(high * 16 + low);
     i += 2;
   }
   return out;
+}
+
+std::string_view withoutTrailing(std::string_view line, std::string_view blanks) {
+  while (!line.empty() && blanks.find(line.back()) != std::string_view::npos) line.remove_suffix(1);
+  return line;
 }
 
 }  // namespace
@@ -62,29 +67,34 @@ std::string encodeSettings(const SettingsMap& values) {
   return out;
 }
 
-std::optional<SettingsMap> decodeSettings(const std::string& text) {
+DecodedSettings decodeSettings(const std::string& text) {
   std::string_view rest(text);
+  if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) rest.remove_prefix(kByteOrderMark.size());
+  DecodedSettings decoded;
+  if (withoutTrailing(rest, " \t\r\n").empty()) {
+    decoded.recognised = true;  // nothing stored yet, nothing to lose
+    return decoded;
+  }
   bool first = true;
-  SettingsMap values;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
-    const std::string_view line = rest.substr(0, end);
+    const std::string_view line = withoutTrailing(rest.substr(0, end), "\r");
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     if (first) {
-      if (line != kHeader) return std::nullopt;
+      if (withoutTrailing(line, " \t") != kHeader) return decoded;
+      decoded.recognised = true;
       first = false;
       continue;
     }
     if (line.empty()) continue;
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
-    std::optional<std::string> key = unescape(line.substr(0, equals));
-    std::optional<std::string> value = unescape(line.substr(equals + 1));
-    if (!key || !value) return std::nullopt;
-    values[std::move(*key)] = std::move(*value);
+    if (equals == std::string_view::npos) {
+      ++decoded.skippedLines;
+      continue;
+    }
+    decoded.values[unescape(line.substr(0, equals))] = unescape(line.substr(equals + 1));
   }
-  if (first) return std::nullopt;  // no header at all
-  return values;
+  return decoded;
 }
 
 }  // namespace eng

@@ -1,8 +1,9 @@
 #include "engine/platform/SettingsStore.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
-#include <optional>
 #include <utility>
 
 #include "engine/platform/FileUtils.h"
@@ -30,6 +31,7 @@ std::string SettingsStore::getFilePath() const { return FileUtils::shared()->get
 
 void SettingsStore::purge() {
   loaded_ = false;
+  fileKept_ = false;
   loadedPath_.clear();
   values_.clear();
 }
@@ -40,24 +42,42 @@ void SettingsStore::loadIfNeeded() {
   purge();
   loaded_ = true;
   loadedPath_ = std::move(path);
+  FileUtils::removeLeftoverTemporaries(loadedPath_);
 
   std::error_code error;
-  if (!std::filesystem::exists(loadedPath_, error)) return;  // a fresh install
+  const auto status = std::filesystem::symlink_status(loadedPath_, error);
+  if (status.type() == std::filesystem::file_type::not_found) return;  // a fresh install
   std::string text;
-  if (!FileUtils::readFile(loadedPath_, text)) {
-    logMessage(LogPriority::Error, kEngineLogTag, "cannot read the settings file " + loadedPath_ + "; using defaults");
+  errno = 0;
+  if (error || !FileUtils::readFile(loadedPath_, text)) {
+    const std::string reason = error        ? error.message()
+                               : errno != 0 ? std::strerror(errno)
+                                            : "not a plain file";
+    keepFile("cannot read the settings file " + loadedPath_ + " (" + reason + ")");
     return;
   }
-  std::optional<SettingsMap> values = decodeSettings(text);
-  if (!values) {
-    logMessage(LogPriority::Error, kEngineLogTag,
-               "the settings file " + loadedPath_ + " is damaged; using defaults until the next change");
+  DecodedSettings decoded = decodeSettings(text);
+  if (!decoded.recognised) {
+    keepFile("the settings file " + loadedPath_ + " is not in a form this version reads");
     return;
   }
-  values_ = std::move(*values);
+  if (decoded.skippedLines > 0) {
+    logMessage(LogPriority::Warn, kEngineLogTag,
+               "the settings file " + loadedPath_ + " has " + std::to_string(decoded.skippedLines) +
+                   " line(s) without a setting; they are skipped and go at the next change");
+  }
+  values_ = std::move(decoded.values);
 }
 
-bool SettingsStore::save() { return FileUtils::writeFileAtomically(loadedPath_, encodeSettings(values_)); }
+void SettingsStore::keepFile(const std::string& why) {
+  fileKept_ = true;
+  logMessage(LogPriority::Error, kEngineLogTag,
+             why + "; it is left as it is, defaults apply and changes last until the app ends");
+}
+
+bool SettingsStore::save() {
+  return !fileKept_ && FileUtils::writeFileAtomically(loadedPath_, encodeSettings(values_));
+}
 
 const std::string* SettingsStore::find(const std::string& key) {
   loadIfNeeded();

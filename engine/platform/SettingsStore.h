@@ -20,12 +20,15 @@ class SettingsStore {
   void purge();
 
  private:
-  // A missing file reads as empty; an unreadable or damaged one logs a line and reads as empty,
-  // and stays on disk until the next set.
+  // A missing file reads as empty. One that cannot be read, or is no settings file of this
+  // version, logs a line, reads as empty and is never replaced (sets last until the app ends);
+  // lines of a settings file that hold no entry are skipped. Leftovers of interrupted writes go.
   void loadIfNeeded();
+  void keepFile(const std::string& why);
   bool save();
   const std::string* find(const std::string& key);
   bool loaded_ = false;
+  bool fileKept_ = false;  // the file found could not be read: it must not be replaced
   std::string loadedPath_;
   std::map<std::string, std::string> values_;
 };

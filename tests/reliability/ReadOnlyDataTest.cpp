@@ -2,8 +2,6 @@
 // reads what is stored, plays and walks its screens; every write fails with a log line, and the
 // stored files stay exactly as they were, with nothing left beside them.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -16,42 +14,11 @@
 #include "engine/platform/SettingsStore.h"
 #include "tests/game/FakePlatform.h"
 #include "tests/reliability/SessionTest.h"
+#include "tests/support/AppFileModes.h"
 #include "tests/support/LogCapture.h"
 
 namespace tumbleroo::test {
 namespace {
-
-constexpr uid_t kNobody = 65534;
-
-// Takes the write permission of a directory and of its files away from this process while it
-// lives. Root writes anywhere whatever the modes, so as root the process meanwhile acts as
-// nobody, to whom the directory and its files then belong, as an app's own files do.
-class ReadOnlyDirectory {
- public:
-  explicit ReadOnlyDirectory(std::string path) : path_(std::move(path)), wasRoot_(geteuid() == 0) {
-    setModes(0555, 0444, wasRoot_ ? kNobody : geteuid());
-    if (wasRoot_ && seteuid(kNobody) != 0) ADD_FAILURE() << "cannot act as nobody";
-  }
-  ~ReadOnlyDirectory() {
-    if (wasRoot_ && seteuid(0) != 0) ADD_FAILURE() << "cannot act as root again";
-    setModes(0700, 0600, geteuid());
-  }
-  ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
-  ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
-
- private:
-  void setModes(mode_t directory, mode_t files, uid_t owner) const {
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      if (chown(entry.path().c_str(), owner, static_cast<gid_t>(-1)) != 0 && wasRoot_) ADD_FAILURE() << "chown";
-      chmod(entry.path().c_str(), files);
-    }
-    if (chown(path_.c_str(), owner, static_cast<gid_t>(-1)) != 0 && wasRoot_) ADD_FAILURE() << "chown";
-    chmod(path_.c_str(), directory);
-  }
-
-  std::string path_;
-  bool wasRoot_;
-};
 
 // Every file of the directory with its bytes.
 std::map<std::string, std::string> filesIn(const std::string& directory) {
@@ -96,7 +63,7 @@ TEST_F(ReadOnlyDataTest, StoredSettingsAreReadWritesFailAndTheFilesStayAsTheyWer
   ASSERT_GE(stored.size(), 2u) << "the settings file and txdatabase.xml";
   restart();
   {
-    ReadOnlyDirectory readOnly(dataDir());
+    AppFileModes readOnly(dataDir(), 0555, 0444);
     log.clear();
     TXDBManager* db = TXDBManager::shared();
     EXPECT_FALSE(db->getSettingBoolForType(TXDBManager::kTypeMusic));
@@ -116,7 +83,7 @@ TEST_F(ReadOnlyDataTest, StoredSettingsAreReadWritesFailAndTheFilesStayAsTheyWer
 
 TEST_F(ReadOnlyDataTest, AFreshInstallInAReadOnlyDirectoryPlaysOnDefaults) {
   {
-    ReadOnlyDirectory readOnly(dataDir());
+    AppFileModes readOnly(dataDir(), 0555, 0444);
     EXPECT_EQ(TXXMLDatabase::sharedUserDefault(), nullptr);
     EXPECT_TRUE(TXDBManager::shared()->getSettingBoolForType(TXDBManager::kTypeMusic)) << "first-run defaults";
     EXPECT_TRUE(TXDBManager::shared()->checkPlayerID("7"));

@@ -1,7 +1,6 @@
-#include "TXLibrary/storage/TXXMLDatabase.h"
-
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 #include <climits>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TXLibrary/storage/TXXMLDatabase.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/TXLibrary/storage/XmlStoreTest.h"
 #include "tests/support/LogCapture.h"
@@ -142,7 +142,24 @@ TEST_F(TXXMLDatabaseTest, AFailedWriteLeavesTheOldFileAsItWas) {
   EXPECT_TRUE(store->getBoolForKey("id1", false));
 }
 
+// libxml2 reads names of up to XML_MAX_NAME_LENGTH bytes and texts of up to XML_MAX_TEXT_LENGTH.
+const std::string longestKey = "i" + std::string(XML_MAX_NAME_LENGTH - 1, 'd');
+const std::string longestValue(XML_MAX_TEXT_LENGTH, 'v');
+
+TEST_F(TXXMLDatabaseTest, TheLongestKeyAndValueItTakesReadBackWhole) {
+  TXXMLDatabase* store = TXXMLDatabase::sharedUserDefault();
+  store->setStringForKey(longestKey.c_str(), "true");
+  store->setStringForKey("id1", longestValue);
+  store->setBoolForKey("id2", true);
+  TXXMLDatabase::purgeForTesting();
+  store = TXXMLDatabase::sharedUserDefault();
+  EXPECT_TRUE(store->getBoolForKey(longestKey.c_str(), false));
+  EXPECT_EQ(store->getStringForKey("id1", "").size(), longestValue.size());
+  EXPECT_TRUE(store->getBoolForKey("id2", false));
+}
+
 TEST_F(TXXMLDatabaseTest, KeysThatAreNotXmlNamesAndValuesThatAreNotXmlTextAreRefused) {
+  const std::string pastLongestKey = "x" + longestKey;
   struct Case {
     const char* key;
     std::string value;
@@ -151,13 +168,18 @@ TEST_F(TXXMLDatabaseTest, KeysThatAreNotXmlNamesAndValuesThatAreNotXmlTextAreRef
       {"", "v"},        {"1abc", "v"},    {"a b", "v"},  {"<x>", "v"},   {"a&b", "v"},
       {"id\xff", "v"},  {nullptr, "v"},   {"k", "\x01"}, {"k", "\xff"}, {"k", std::string("a\0b", 3)},
       {"k", "\xed\xa0\x80"},  // a UTF-16 surrogate written as UTF-8
-      {"id\xb7\xb7", "v"}, {"k", "\xb7\xb7"}, {"k", "\xc0\xaf"}, {"k", "\xe0\x80\xaf"},  // stray, overlong
+      {"id\xb7\xb7", "v"},
+      {"k", "\xb7\xb7"},
+      {"k", "\xc0\xaf"},
+      {"k", "\xe0\x80\xaf"},  // stray, overlong
+      {pastLongestKey.c_str(), "v"},
+      {"k", longestValue + "v"},  // one byte past what libxml2 reads back
   };
   TXXMLDatabase* store = TXXMLDatabase::sharedUserDefault();
   store->setStringForKey("kept", "1");
   const std::string before = storeText();
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.key ? c.key : "nullptr") + " = " + c.value);
+    SCOPED_TRACE(std::string(c.key ? c.key : "nullptr").substr(0, 20) + " = " + c.value.substr(0, 20));
     LogCapture log;
     store->setStringForKey(c.key, c.value);
     EXPECT_TRUE(log.contains("refused")) << log.dump();

@@ -52,22 +52,23 @@ TEST_F(SettingsStoreTest, AbsentKeysAndFreshInstallGiveTheDefaults) {
   EXPECT_FALSE(FileUtils::shared()->fileExists(store->getFilePath()));  // reading creates nothing
 }
 
-TEST_F(SettingsStoreTest, DamagedFileReadsAsDefaultsWithOneLogLineAndIsKeptUntilTheNextSet) {
-  const std::string damaged = "this is not a settings file\nsetting_music=true\n";
-  ASSERT_TRUE(FileUtils::writeFileAtomically(store->getFilePath(), damaged));
+TEST_F(SettingsStoreTest, AFileOfAnotherFormReadsAsDefaultsWithOneLogLineAndIsNeverReplaced) {
+  const std::string foreign = "this is not a settings file\nsetting_music=true\n";
+  ASSERT_TRUE(FileUtils::writeFileAtomically(store->getFilePath(), foreign));
 
   LogCapture log;
   EXPECT_FALSE(store->getBoolForKey("setting_music", false));
   EXPECT_EQ(store->getIntegerForKey("database_coin", 3), 3);
   EXPECT_TRUE(store->getBoolForKey("setting_fx", true));
-  EXPECT_EQ(log.count("damaged"), 1u) << log.dump();
-  EXPECT_EQ(log.count(store->getFilePath()), 1u) << log.dump();
-  EXPECT_EQ(fileText(store->getFilePath()), damaged);
-
   store->setIntegerForKey("database_coin", 5);
+  EXPECT_EQ(store->getIntegerForKey("database_coin"), 5) << "a change lasts for the run";
+  EXPECT_EQ(log.count("not in a form this version reads; it is left as it is"), 1u) << log.dump();
+  EXPECT_EQ(log.count(store->getFilePath()), 1u) << log.dump();
+  EXPECT_EQ(fileText(store->getFilePath()), foreign);
+
   store->purge();
-  EXPECT_EQ(store->getIntegerForKey("database_coin"), 5);
-  EXPECT_EQ(log.count("damaged"), 1u) << log.dump();
+  EXPECT_EQ(store->getIntegerForKey("database_coin", 3), 3);
+  EXPECT_EQ(fileText(store->getFilePath()), foreign);
 }
 
 TEST_F(SettingsStoreTest, AValueOfTheWrongTypeGivesTheDefaultAndALogLine) {
