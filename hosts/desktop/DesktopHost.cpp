@@ -155,8 +155,16 @@ void DesktopHost::pushTap(eng::Point design) {
   SDL_PushEvent(&event);
 }
 
+void DesktopHost::takeNotices() {
+  if (noticeSource_) {
+    while (std::optional<std::string> text = noticeSource_()) notices_.show(*text);
+  }
+  notices_.step(static_cast<float>(eng::Director::shared()->getAnimationInterval()));
+}
+
 void DesktopHost::draw() {
-  drawer_.render(eng::Director::shared()->getDrawList(), render::ViewMapping::of(*eng::GLView::shared()));
+  drawer_.render(eng::Director::shared()->getDrawList(), render::ViewMapping::of(*eng::GLView::shared()),
+                 notices_.isShowing() ? &notices_.drawList() : nullptr);
   // There is no keyboard on the screen to see: a shade shows where the game thinks it is.
   if (eng::Keyboard::shared().isShown()) {
     const SDL_Rect area =
@@ -190,6 +198,7 @@ int DesktopHost::run(std::optional<long> autoplayFrames) {
       pollEvents();
       keyboard_.applyRequests();
       frames_.step(1);
+      takeNotices();
       if (autoplayFrames && ++frames >= *autoplayFrames) quit_ = true;
     }
     if (!hidden_) draw();

@@ -1,8 +1,10 @@
 #pragma once
 // The desktop window: 960 × 640 and resizable, the design space letterboxed into its drawable,
-// fixed 1/60 s director steps, mouse, fingers and keys into the engine, the draw list on screen.
+// fixed 1/60 s director steps, mouse, fingers and keys into the engine, the draw list on screen
+// with the platform's notices over it.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "hosts/desktop/SdlKeyboard.h"
 #include "hosts/desktop/SdlTouches.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "hosts/notice/NoticeOverlay.h"
 #include "hosts/render/DrawListRenderer.h"
 
 namespace tumbleroo::desktop {
@@ -39,6 +42,12 @@ class DesktopHost {
   int run(std::optional<long> autoplayFrames);
   int autoplayTaps() const { return autoplayer_ ? autoplayer_->taps() : 0; }
 
+  // Where notices for the window come from (the platform stand-in's queue), asked once a frame
+  // until it has none; none installed: no notices.
+  using NoticeSource = std::function<std::optional<std::string>()>;
+  void setNoticeSource(NoticeSource source) { noticeSource_ = std::move(source); }
+  const notice::NoticeOverlay& notices() const { return notices_; }
+
  private:
   DesktopHost(SDL_Window* window, SDL_Renderer* renderer);
   void pollEvents();
@@ -46,6 +55,7 @@ class DesktopHost {
   void updateBackground();
   void updateFrameSize();
   void pushTap(eng::Point design);
+  void takeNotices();
   void draw();
 
   SDL_Window* window_;
@@ -56,6 +66,8 @@ class DesktopHost {
   SdlKeyboard keyboard_;
   FramePacer pacer_;
   std::optional<AutoPlayer> autoplayer_;
+  NoticeSource noticeSource_;
+  notice::NoticeOverlay notices_;
   bool quit_ = false;
   bool hidden_ = false;
   bool unfocused_ = false;

@@ -11,6 +11,7 @@
 #include "hosts/desktop/DesktopOptions.h"
 #include "hosts/desktop/MixerSoundEngine.h"
 #include "hosts/jvm/EmbeddedJvm.h"
+#include "hosts/jvm/StandInNotices.h"
 
 using namespace tumbleroo::desktop;
 
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
   eng::SoundEngine::install(std::make_unique<MixerSoundEngine>());
 
   // As in the app, the library reaches its Java part from the first connector call on.
-  startEmbeddedJvm({eng::FileUtils::shared()->getWritablePath(), "", ""});
+  JavaVM* vm = startEmbeddedJvm({eng::FileUtils::shared()->getWritablePath(), "", ""});
+  // What a phone would have opened, the stand-in tells the window.
+  if (vm) host->setNoticeSource([vm] { return takeStandInNotice(vm); });
   tumblerooNativeInit(host->surfaceWidth(), host->surfaceHeight());
   const int status = host->run(options->autoplayFrames);
   if (options->autoplayFrames) {

@@ -145,7 +145,7 @@ void DrawListRenderer::applyClip() {
   SDL_RenderSetClipRect(renderer_, &clips_.back());
 }
 
-void DrawListRenderer::render(const eng::DrawList& list, const ViewMapping& view) {
+void DrawListRenderer::render(const eng::DrawList& list, const ViewMapping& view, const eng::DrawList* overlay) {
   output_ = SDL_GetRenderTarget(renderer_);
   if (output_) {
     SDL_QueryTexture(output_, nullptr, nullptr, &outputWidth_, &outputHeight_);
@@ -155,7 +155,13 @@ void DrawListRenderer::render(const eng::DrawList& list, const ViewMapping& view
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  draw(list, view);
+  if (overlay) draw(*overlay, view);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  textures_.endFrame();
+}
 
+void DrawListRenderer::draw(const eng::DrawList& list, const ViewMapping& view) {
   transformQuads(list, view);
   clips_.assign(1, intersection(view.designArea(), {0, 0, outputWidth_, outputHeight_}));
   applyClip();
@@ -179,8 +185,6 @@ void DrawListRenderer::render(const eng::DrawList& list, const ViewMapping& view
     }
   }
   while (!openGrids_.empty()) endGrid(list, view);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  textures_.endFrame();
 }
 
 }  // namespace tumbleroo::render

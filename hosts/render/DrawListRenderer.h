@@ -19,10 +19,12 @@ class DrawListRenderer {
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
   // Clears the renderer's current target to black and draws the list onto it, `view` mapping
-  // design points to the target's pixels; nothing is drawn outside the design space.
-  void render(const eng::DrawList& list, const ViewMapping& view);
+  // design points to the target's pixels; nothing is drawn outside the design space. An
+  // overlay (a host's own notices) is drawn over the list in the same frame.
+  void render(const eng::DrawList& list, const ViewMapping& view, const eng::DrawList* overlay = nullptr);
 
  private:
+  void draw(const eng::DrawList& list, const ViewMapping& view);
   void transformQuads(const eng::DrawList& list, const ViewMapping& view);
   void drawQuads(const eng::DrawCommand& command);
   struct GridPicture {

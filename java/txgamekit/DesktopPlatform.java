@@ -6,9 +6,11 @@ import java.io.File;
  * What the connector does on a desktop host (system property txgamekit.mode=desktop): a local
  * leaderboard in the host's writable directory (system property txgamekit.dataDir), sample
  * friends, log-in switches, and posts, tweets and links written to the log, never sent or opened.
+ * What a phone would have opened is also queued as a notice for the host to show in its window.
  */
 final class DesktopPlatform {
     private final DesktopLeaderboard leaderboard;
+    private final DesktopNotices notices = new DesktopNotices();
     private boolean facebookLogin;
     private boolean twitterLogin;
 
@@ -30,14 +32,22 @@ final class DesktopPlatform {
                         + leaderboard.allTimeBest());
     }
 
-    void openURL(String url) { DesktopLog.line("link (not opened): " + url); }
+    void openURL(String url) {
+        DesktopLog.line("link (not opened): " + url);
+        notices.add("A phone would open " + DesktopNotices.quoted(url));
+    }
 
     void showLeaderboard() {
         DesktopLog.line("leaderboard: personal best " + leaderboard.personalBest() + ", all-time best "
                         + leaderboard.allTimeBest());
+        notices.add("Leaderboard: your best " + leaderboard.personalBest() + ", all players' best "
+                    + leaderboard.allTimeBest());
     }
 
-    void showAchievements() { DesktopLog.line("achievements: there are none on the desktop"); }
+    void showAchievements() {
+        DesktopLog.line("achievements: there are none on the desktop");
+        notices.add("Achievements: there are none on the desktop");
+    }
 
     int getPersonalHighScore() { return leaderboard.personalBest(); }
 
@@ -47,7 +57,10 @@ final class DesktopPlatform {
         return SampleFriends.json(leaderboard.allTimeBest());
     }
 
-    void showAddFriend() { DesktopLog.line("add friend: the sample friends are all there is"); }
+    void showAddFriend() {
+        DesktopLog.line("add friend: the sample friends are all there is");
+        notices.add("Add friend: the desktop has only its sample friends");
+    }
 
     void submitHighScore(int score) {
         leaderboard.submit(score);
@@ -57,18 +70,24 @@ final class DesktopPlatform {
     void loginOutFacebook(boolean login) {
         facebookLogin = login;
         DesktopLog.line(login ? "Facebook: logged in" : "Facebook: logged out");
+        notices.add(login ? "Logged in to Facebook (a desktop stand-in account)" : "Logged out of Facebook");
     }
 
     void sendFacebookMassage(String a, String b, String c, String d, String e) {
         DesktopLog.line("Facebook post (not sent): " + String.join(" | ", a, b, c, d, e));
+        notices.add("Facebook post, not sent from the desktop: " + DesktopNotices.quoted(a.isEmpty() ? b : a));
     }
 
     void loginOutTwitter(boolean login) {
         twitterLogin = login;
         DesktopLog.line(login ? "Twitter: logged in" : "Twitter: logged out");
+        notices.add(login ? "Logged in to Twitter (a desktop stand-in account)" : "Logged out of Twitter");
     }
 
-    void sendTwitterMassage(String text) { DesktopLog.line("tweet (not sent): " + text); }
+    void sendTwitterMassage(String text) {
+        DesktopLog.line("tweet (not sent): " + text);
+        notices.add("Tweet, not sent from the desktop: " + DesktopNotices.quoted(text));
+    }
 
     boolean isFacebookLogin() { return facebookLogin; }
 
@@ -76,9 +95,13 @@ final class DesktopPlatform {
 
     void setAdViewHidden(boolean hidden) { DesktopLog.line(hidden ? "ad banner hidden" : "ad banner shown"); }
 
-    /** As a store's test purchase: granted at once, nothing charged. */
+    /** The oldest notice for the host's window not yet taken, or null. */
+    String takeNotice() { return notices.take(); }
+
+    /** As a store's test purchase: answered at once, nothing charged (and the game credits nothing). */
     void purchaseToType(int type) {
-        DesktopLog.line("test purchase of " + GemPacks.name(type) + " granted, nothing charged");
+        DesktopLog.line("test purchase of " + GemPacks.name(type) + " completed, nothing charged");
+        notices.add("Test purchase of " + GemPacks.name(type) + " completed: nothing charged or credited");
     }
 
     /** Test purchases are answered at once, so none is ever left waiting. */

@@ -169,6 +169,12 @@ public final class TXGameKitConnector {
     /** What isPurchaseFinished answers: whether the store has answered the last purchase. */
     public static void setPurchaseFinished(boolean finished) { purchaseFinished = finished; }
 
+    /**
+     * In the desktop mode, the oldest notice of what a phone would have opened (for the host's
+     * window), or null; always null otherwise.
+     */
+    public static String takeDesktopNotice() { return desktop != null ? desktop.takeNotice() : null; }
+
     /** Makes the named method throw an IllegalStateException after recording its call. */
     public static void throwFrom(String method) { throwingMethods.add(method); }
 

@@ -83,5 +83,22 @@ TEST_F(DesktopHostTest, TheViewFollowsTheDrawableAndClosingEndsTheRun) {
   EXPECT_LE(eng::Director::shared()->getTotalFrames() - before, 1u);
 }
 
+TEST_F(DesktopHostTest, NoticesFromItsSourceShowOverTheGame) {
+  std::vector<std::string> queued = {"Leaderboard: your best 1200", "Achievements: none"};
+  int asked = 0;
+  host->setNoticeSource([&]() -> std::optional<std::string> {
+    ++asked;
+    if (queued.empty()) return std::nullopt;
+    std::string next = queued.front();
+    queued.erase(queued.begin());
+    return next;
+  });
+  play();
+  EXPECT_TRUE(queued.empty());
+  EXPECT_EQ(host->notices().currentText(), "Leaderboard: your best 1200");
+  EXPECT_FALSE(host->notices().drawList().quads().empty());
+  EXPECT_EQ(asked, 2 + 3);  // drained in the first frame, then once a frame
+}
+
 }  // namespace
 }  // namespace tumbleroo::test

@@ -1,10 +1,12 @@
 #include "hosts/jvm/EmbeddedJvm.h"
+#include "hosts/jvm/StandInNotices.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -189,12 +191,45 @@ TEST_F(EmbeddedJvmTest, APurchaseCompletesLikeAStoresTestPurchase) {
   testing::internal::CaptureStdout();
   connector->purchaseToType(2002);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("txgamekit: test purchase of 70 Gems granted, nothing charged\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("txgamekit: test purchase of 70 Gems completed, nothing charged\n"), std::string::npos) << out;
   ASSERT_NE(TXNotificationCenter::shared()->getMessageBox(), nullptr);
   // Gone at the first look at the store, half a second later.
   step(static_cast<int>(TXConnector::kPurchasePollSeconds * 60));
   EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
   EXPECT_EQ(TXNotificationCenter::shared()->getTouchBlocker(), nullptr);
+}
+
+TEST_F(EmbeddedJvmTest, WhatAPhoneWouldOpenIsQueuedAsNoticesForTheWindow) {
+  while (takeStandInNotice(vm)) {
+  }
+  testing::internal::CaptureStdout();
+  connector->showLeaderboard();
+  connector->showAchievements();
+  connector->showAddFriend();
+  // Outside text is cut to 48 characters, never inside one.
+  connector->openURL("https://example.org/" + std::string(26, 'a') + "\xF0\x9F\x98\x80" + "tail");
+  connector->loginOutTwitter(true);
+  connector->sendTwitterMassage("Scored 1200");
+  connector->loginOutTwitter(false);
+  testing::internal::GetCapturedStdout();
+
+  const std::vector<std::string> expected = {
+      "Leaderboard: your best " + std::to_string(connector->getPersonalHighScore()) + ", all players' best " +
+          std::to_string(connector->getAllTimeHighScore()),
+      "Achievements: there are none on the desktop",
+      "Add friend: the desktop has only its sample friends",
+      "A phone would open https://example.org/" + std::string(26, 'a') + "\xF0\x9F\x98\x80\xE2\x80\xA6",
+      "Logged in to Twitter (a desktop stand-in account)",
+      "Tweet, not sent from the desktop: Scored 1200 #quillfern",
+      "Logged out of Twitter",
+  };
+  std::vector<std::string> taken;
+  while (std::optional<std::string> notice = takeStandInNotice(vm)) taken.push_back(*notice);
+  EXPECT_EQ(taken, expected);
+}
+
+TEST(StandInNoticesTest, WithoutAVmThereIsNone) {
+  EXPECT_EQ(takeStandInNotice(nullptr), std::nullopt);
 }
 
 TEST(EmbeddedJvmStartTest, WithoutLibjvmItLogsOneLineAndGivesNoVm) {
