@@ -160,3 +160,26 @@ void TLAlert::onMenuItem(Object* sender) {
   // The item's handler may have closed the dialog already.
   if (Layer* closing = std::exchange(container, nullptr)) closing->removeFromParentAndCleanup(true);
 }
+
+namespace {
+
+eng::MenuItem* cancelButtonBelow(const Node* node) {
+  for (const auto& child : node->getChildren()) {
+    auto* item = dynamic_cast<eng::MenuItem*>(child.get());
+    if (item && item->getTag() == TLAlert::kCancelTag) return item;
+    if (eng::MenuItem* found = cancelButtonBelow(child.get())) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+eng::MenuItem* TLAlert::shownCancelButton(const Node* scene) {
+  if (!scene) return nullptr;
+  // Later dialogs are drawn over earlier ones.
+  const auto& children = scene->getChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (auto* shown = dynamic_cast<const Container*>(it->get())) return cancelButtonBelow(shown);
+  }
+  return nullptr;
+}

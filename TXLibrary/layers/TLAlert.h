@@ -54,6 +54,8 @@ class TLAlert : public eng::Layer {
 
   // While shown: the layer on the running scene that holds everything; none before show().
   eng::Layer* getContainer() const { return container; }
+  // The Cancel button of the dialog shown topmost on the scene, or none (for hosts' keys).
+  static eng::MenuItem* shownCancelButton(const eng::Node* scene);
   eng::Color4B getTint() const { return tint; }
 
  protected:

@@ -82,10 +82,11 @@ bool TXResultLayer::initWithScoreDic(Dictionary* scoreDic) {
 
   addCountUp();
 
-  addButton("result_main_btn.png", {win.width / 6 * 2 - 26, 92}, [this](Object* sender) { onMain(sender); });
+  mainButton =
+      addButton("result_main_btn.png", {win.width / 6 * 2 - 26, 92}, [this](Object* sender) { onMain(sender); });
   addButton("result_store_btn.png", {win.width / 6 * 3, 92}, [this](Object* sender) { onShop(sender); });
-  addButton("result_retry_btn.png", {win.width / 6 * 4 + 26, 92},
-            [this](Object* sender) { onRetry(sender); });
+  retryButton = addButton("result_retry_btn.png", {win.width / 6 * 4 + 26, 92},
+                          [this](Object* sender) { onRetry(sender); });
   if (resultValue(scoreDic, "personal_score") != 0) effectStampPersonal();
   addButton("txsprite_facebook.png", {win.width / 6 * 4 + 50, 50}, [this](Object*) { onFacebook(); });
   addButton("txsprite_twitter.png", {win.width / 6 * 4 + 87, 50}, [this](Object*) { onTwitter(); });
@@ -114,10 +115,12 @@ void TXResultLayer::addCountUp() {
   }
 }
 
-void TXResultLayer::addButton(const char* file, Point centre, MenuItem::Callback callback) {
-  Menu* menu = Menu::create(MenuItemImage::create(file, "", std::move(callback)));
+MenuItem* TXResultLayer::addButton(const char* file, Point centre, MenuItem::Callback callback) {
+  MenuItem* button = MenuItemImage::create(file, "", std::move(callback));
+  Menu* menu = Menu::create(button);
   menu->setPosition(centre);
   panelLayer->addChild(menu, 0);
+  return button;
 }
 
 void TXResultLayer::effectStampPersonal() {

@@ -41,18 +41,22 @@ class TXResultLayer : public eng::Layer {
   // "[Tumbleroo] My Score : " and the score: the dialogs' title and the post's name and text.
   static std::string scoreLine(int score);
 
-  // Read access for tests.
+  // Read access for tests and hosts' keys.
   eng::Layer* getPanelLayer() const { return panelLayer; }
   int getYourScore() const { return yourScore; }
+  eng::MenuItem* getMainButton() const { return mainButton; }
+  eng::MenuItem* getRetryButton() const { return retryButton; }
 
  private:
   void addTouchCatcher();
   void addCountUp();
-  void addButton(const char* file, eng::Point centre, eng::MenuItem::Callback callback);
+  eng::MenuItem* addButton(const char* file, eng::Point centre, eng::MenuItem::Callback callback);
   // Asks the delegate to act on a menu tag, then leaves the scene.
   void sendToDelegateAndClose(int tag);
 
   TXMainScene* delegate = nullptr;
   eng::Layer* panelLayer = nullptr;
+  eng::MenuItem* mainButton = nullptr;
+  eng::MenuItem* retryButton = nullptr;
   int yourScore = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
+#include "hosts/input/SdlGameKeys.h"
 
 namespace tumbleroo::desktop {
 
@@ -129,7 +130,13 @@ void DesktopHost::pollEvents() {
       handleWindowEvent(event.window);
       SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     } else if (!touches_.handle(event, windowWidth, windowHeight)) {
-      keyboard_.handle(event);
+      // While the player types, the keys are text; only Escape still means Back.
+      if (const auto key = input::gameKeyFor(event, eng::Keyboard::shared().isShown())) {
+        keys_.press(*key);
+        if (*key == input::GameKey::Quit) quit_ = true;
+      } else {
+        keyboard_.handle(event);
+      }
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "hosts/desktop/SdlKeyboard.h"
 #include "hosts/desktop/SdlTouches.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "hosts/input/GameKeys.h"
 #include "hosts/notice/NoticeOverlay.h"
 #include "hosts/render/DrawListRenderer.h"
 
@@ -37,8 +38,8 @@ class DesktopHost {
   std::string describe() const;  // video and render drivers, for the start-up line
   SDL_Window* window() const { return window_; }
 
-  // Runs until the window is closed or, with autoplayFrames, until that many frames were played
-  // by the auto player. Returns the exit status.
+  // Runs until the window is closed or Q is pressed or, with autoplayFrames, until that many
+  // frames were played by the auto player. Returns the exit status.
   int run(std::optional<long> autoplayFrames);
   int autoplayTaps() const { return autoplayer_ ? autoplayer_->taps() : 0; }
 
@@ -47,6 +48,8 @@ class DesktopHost {
   using NoticeSource = std::function<std::optional<std::string>()>;
   void setNoticeSource(NoticeSource source) { noticeSource_ = std::move(source); }
   const notice::NoticeOverlay& notices() const { return notices_; }
+  // Where the window's keys enter the game (a recorder listens here).
+  input::GameKeys& keys() { return keys_; }
 
  private:
   DesktopHost(SDL_Window* window, SDL_Renderer* renderer);
@@ -64,6 +67,7 @@ class DesktopHost {
   eng::HeadlessHost frames_;  // feeds the director its frames and touches
   SdlTouches touches_{frames_};
   SdlKeyboard keyboard_;
+  input::GameKeys keys_{frames_};
   FramePacer pacer_;
   std::optional<AutoPlayer> autoplayer_;
   NoticeSource noticeSource_;

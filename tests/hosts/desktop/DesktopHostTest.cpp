@@ -83,6 +83,19 @@ TEST_F(DesktopHostTest, TheViewFollowsTheDrawableAndClosingEndsTheRun) {
   EXPECT_LE(eng::Director::shared()->getTotalFrames() - before, 1u);
 }
 
+TEST_F(DesktopHostTest, KeysGoThroughTheGamesKeysAndQEndsTheRun) {
+  std::vector<input::GameKey> heard;
+  host->keys().setListener([&](input::GameKey key) { heard.push_back(key); });
+  for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_SPACE, SDLK_b, SDLK_q}) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = sym;
+    ASSERT_EQ(SDL_PushEvent(&key), 1) << SDL_GetError();
+  }
+  EXPECT_EQ(host->run(std::nullopt), 0);  // returns although it was to play for ever
+  EXPECT_EQ(heard, (std::vector<input::GameKey>{input::GameKey::Back, input::GameKey::Tap, input::GameKey::Quit}));
+}
+
 TEST_F(DesktopHostTest, NoticesFromItsSourceShowOverTheGame) {
   std::vector<std::string> queued = {"Leaderboard: your best 1200", "Achievements: none"};
   int asked = 0;
