@@ -131,7 +131,8 @@ TEST_F(GamePlayTest, TopHitsInARowClimbTheComboTiersAndAnyOtherGradeResetsThem) 
       ASSERT_EQ(game->getCombo(), combo);
       EXPECT_EQ(game->getTotalScore() - before, kTopPoints * t.tier);
       std::vector<std::string> popup = {std::to_string(combo) + "  Combo"};
-      if (t.tier > 1) popup.push_back("x" + std::to_string(t.tier));
+      // Appended rather than "x" + text: GCC 12 sees a false overlap (-Wrestrict) in the latter.
+      if (t.tier > 1) popup.push_back(std::string("x").append(std::to_string(t.tier)));
       EXPECT_EQ(newestComboPopup(), popup);
     }
   }
