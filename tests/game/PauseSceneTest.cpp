@@ -85,7 +85,8 @@ class PauseSceneTest : public EngineTest {
   Scene* running() const { return Director::shared()->getRunningScene(); }
   TXPauseScene* pauseScene() const { return childOf<TXPauseScene>(running()); }
 
-  // A tap, and the frame in which the scene change it asked for takes effect.
+  // A tap and two frames: the tap reaches its button at the start of the first, and the scene
+  // change it asks for takes effect in that frame.
   void tapAndSettle(Point where) {
     host.tap(where);
     step(2);
@@ -177,13 +178,17 @@ TEST_F(PauseSceneTest, ResumeWhileTheButtonsSlideGoesOnWhereTheGameStood) {
   EXPECT_EQ(keyWindowsOn(game), 2u);
   EXPECT_EQ(game->getTotalScore(), score);
 
-  // One frame of play since the pop: every target still in the lane moved on by the same one
-  // step, no more than the lane's top speed of 6 points per frame times the multiplier.
+  // Two frames of play since the pop: the resume tap arrives at the start of the first, which
+  // already runs the game. Every target still in the lane moved on by the same two steps, each
+  // between the lane's slowest (2.2 points per frame at the zone's near end) and its fastest (6),
+  // times the multiplier: the game went on from where it stood.
+  constexpr int kFramesOfPlay = 2;
+  const float multiplier = game->getCurrentGameSpeed();
   const Standing& last = standing.back();
   ASSERT_NE(last.target->getParent(), nullptr);
   const float moved = last.x - last.target->getPositionX();
-  EXPECT_GT(moved, 0);
-  EXPECT_LE(moved, 6 * game->getCurrentGameSpeed());
+  EXPECT_GE(moved, kFramesOfPlay * 2.2f * multiplier - 0.01f);
+  EXPECT_LE(moved, kFramesOfPlay * 6 * multiplier);
   for (const Standing& t : standing) {
     if (t.target->getParent()) {
       EXPECT_NEAR(t.target->getPositionX(), t.x - moved, 0.001f);
