@@ -30,6 +30,11 @@ void EngineTest::SetUp() {
   sound = recording.get();
   eng::SoundEngine::install(std::move(recording));
 
+  // The game's generator as a fresh process has it (the C library starts it at 0), so a test
+  // sees the same draws whichever tests ran before it in this process.
+  unsigned short freshState[3] = {0, 0, 0};
+  seed48(freshState);
+
   eng::AutoreleasePool::drain();
 }
 

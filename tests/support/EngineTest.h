@@ -1,7 +1,8 @@
 #pragma once
 // The fixture for tests that drive the engine: a reset director on a 480 × 320 view, a fresh
-// writable directory and settings store, a recording sound engine, the asset folder (when
-// TUMBLEROO_ASSET_DIR is set) on the search paths, and a headless host for frames and touches.
+// writable directory and settings store, a recording sound engine, the game's lrand48 generator
+// in a fresh process's state, the asset folder (when TUMBLEROO_ASSET_DIR is set) on the search
+// paths, and a headless host for frames and touches.
 #include <gtest/gtest.h>
 
 #include "engine/platform/SoundEngine.h"
