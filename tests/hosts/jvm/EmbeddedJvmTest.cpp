@@ -47,8 +47,8 @@ class EmbeddedJvmTest : public EngineTest {
   }
 
   // The personal and the all-time best of a board freshly read from the directory, as a new
-  // run of the stand-in would see them.
-  static std::pair<int, int> bestsOfNewBoard(const std::string& directory) {
+  // run of the stand-in would see them, after `submitted` (when above 0) went to that board.
+  static std::pair<int, int> bestsOfNewBoard(const std::string& directory, int submitted = 0) {
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) != JNI_OK) return {-1, -1};
     env->PushLocalFrame(16);
@@ -60,6 +60,7 @@ class EmbeddedJvmTest : public EngineTest {
         boardClass,
         env->GetStaticMethodID(boardClass, "inDirectory", "(Ljava/io/File;)Ltxgamekit/DesktopLeaderboard;"),
         file);
+    if (submitted > 0) env->CallVoidMethod(board, env->GetMethodID(boardClass, "submit", "(I)V"), submitted);
     const int personal = env->CallIntMethod(board, env->GetMethodID(boardClass, "personalBest", "()I"));
     const int allTime = env->CallIntMethod(board, env->GetMethodID(boardClass, "allTimeBest", "()I"));
     env->PopLocalFrame(nullptr);
@@ -93,7 +94,7 @@ TEST_F(EmbeddedJvmTest, FiveFriendsSpreadAlongTheRaceBarBecomeFriendRecords) {
   connector->submitHighScore(2000);
   const int best = connector->getPersonalHighScore();
   const int allTime = connector->getAllTimeHighScore();
-  // Runs before any test raises the best to the all-time one, where no friend can be above it.
+  // No test takes this process's board up to the all-time best, where no friend is above it.
   ASSERT_LT(best, allTime);
   eng::Array* friends = connector->getFriendDicArray();
   ASSERT_NE(friends, nullptr);
@@ -141,11 +142,14 @@ TEST_F(EmbeddedJvmTest, BestsRiseWithSubmittedScoresAndOutliveTheBoard) {
   connector->submitHighScore(best + 50);
   EXPECT_EQ(connector->getPersonalHighScore(), best + 100);
   EXPECT_EQ(connector->getAllTimeHighScore(), allTime);
+  EXPECT_EQ(bestsOfNewBoard(boardDir().path()), std::make_pair(best + 100, allTime));
 
-  connector->submitHighScore(allTime + 1);
-  EXPECT_EQ(connector->getPersonalHighScore(), allTime + 1);
-  EXPECT_EQ(connector->getAllTimeHighScore(), allTime + 1);
-  EXPECT_EQ(bestsOfNewBoard(boardDir().path()), std::make_pair(allTime + 1, allTime + 1));
+  // Beating the all-time best raises both, on a board of its own: this process's board stays
+  // below it for the other tests, whichever order they run in.
+  const TempDir own;
+  const int worldBest = bestsOfNewBoard(own.path()).second;
+  EXPECT_EQ(bestsOfNewBoard(own.path(), worldBest + 1), std::make_pair(worldBest + 1, worldBest + 1));
+  EXPECT_EQ(bestsOfNewBoard(own.path()), std::make_pair(worldBest + 1, worldBest + 1));
 }
 
 TEST_F(EmbeddedJvmTest, AnUnreadableBoardStartsAfresh) {
