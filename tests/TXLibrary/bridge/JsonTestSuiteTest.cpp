@@ -10,6 +10,7 @@
 #include "TXLibrary/layers/TXString.h"
 #include "engine/base/Ref.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PublicTestData.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -27,8 +28,8 @@ bool topLevelIsArray(const std::string& text) {
 // n_ files must give no list, y_ files with an array at the top a list, i_ files anything but a
 // crash or a hang.
 TEST(JsonTestSuite, RejectsInvalidAcceptsValidArraysAndSurvivesTheRest) {
-  const std::filesystem::path folder = std::filesystem::path(TUMBLEROO_TESTDATA_DIR) / "jsontestsuite/test_parsing";
-  ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+  const std::filesystem::path folder = publicTestData("jsontestsuite/test_parsing");
+  TUMBLEROO_NEEDS_PUBLIC_TEST_DATA(folder);
   const auto keys = eng::Ref<eng::Array>::adopt(new eng::Array);
   keys->add(eng::Ref<TXString>::adopt(new TXString("a")).get());
   LogCapture quiet;  // every text is logged whole; keep it off the terminal

@@ -12,6 +12,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/TXLibrary/storage/XmlStoreTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PublicTestData.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -204,8 +205,8 @@ TEST_F(TXXMLDatabaseTest, ADamagedStoreKeepsWhatCanStillBeRead) {
 
 // Damaged documents from libxml2's own error tests, each used as the store's file.
 TEST_F(TXXMLDatabaseTest, DamagedDocumentsGiveDefaultsAndTheNextWriteLeavesAWellFormedFile) {
-  const std::filesystem::path folder = std::filesystem::path(TUMBLEROO_TESTDATA_DIR) / "libxml2-errors";
-  ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+  const std::filesystem::path folder = publicTestData("libxml2-errors");
+  TUMBLEROO_NEEDS_PUBLIC_TEST_DATA(folder);
   int documents = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
