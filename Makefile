@@ -6,15 +6,27 @@ PLAY_DIR := build/play
 export ASAN_OPTIONS ?= detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:detect_stack_use_after_return=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps test play fuzz soak clean
+.PHONY: deps test-build test shuffle release play fuzz soak clean
 
 deps:
 	@tools/install-deps.sh
 
-test: deps
+test-build: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUMBLEROO_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
+
+test: test-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure --timeout 600 -j $(JOBS)
+
+# Every test binary whole, once, in one process, in a shuffled order, so a test that leans on what
+# another left behind fails. The run prints its seed; SEED=N repeats that order.
+shuffle: test-build
+	tools/shuffle-test-binaries.py $(TEST_DIR) --jobs $(JOBS) $(if $(SEED),--seed $(SEED))
+
+# The Release build with the tests and benchmarks, compiled only: every build type is warning-free.
+release: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS)
 
 play: deps
 	cmake -S . -B $(PLAY_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUMBLEROO_TESTS=OFF -DTUMBLEROO_BENCH=OFF
