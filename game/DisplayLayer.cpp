@@ -83,7 +83,8 @@ void DisplayLayer::setCombo(int combo, int tier) {
     holder->addChild(tierLabel);
   }
 
-  // The fade cascades to both labels while the holder slides to the left edge.
+  // The holder's fade takes both labels with it while it slides to the left edge.
+  holder->setCascadeOpacity(true);
   holder->runAction(Sequence::create({
       ScaleTo::create(0.1f, 1.0f),
       DelayTime::create(0.8f),

@@ -247,6 +247,8 @@ void Node::visit(const RenderState& parent) {
   self.list = parent.list;
   self.world = parent.world * nodeToParentTransform();
   self.opacity = static_cast<std::uint8_t>(opacity_ * parent.opacity / 255);
+  RenderState below = self;
+  if (!cascadeOpacity_) below.opacity = parent.opacity;
 
   const bool gridded = grid_ && grid_->active && self.list;
   if (gridded) {
@@ -254,9 +256,9 @@ void Node::visit(const RenderState& parent) {
                          grid_->gridY, grid_->offsets.data());
   }
   std::size_t i = 0;
-  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(self);
+  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(below);
   draw(self);
-  for (; i < children_.size(); ++i) children_[i]->visit(self);
+  for (; i < children_.size(); ++i) children_[i]->visit(below);
   if (gridded) self.list->endGrid();
 }
 

@@ -21,7 +21,7 @@ inline constexpr int kTagInvalid = -1;
 struct RenderState {
   DrawList* list = nullptr;
   Transform world;            // node-to-design-space transform of the parent
-  std::uint8_t opacity = 255; // displayed opacity of the parent
+  std::uint8_t opacity = 255; // what the nodes above hand down: 255 unless one of them cascades
 };
 
 class Node : public Object {
@@ -76,9 +76,12 @@ class Node : public Object {
   bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
 
   // ---- appearance --------------------------------------------------------------------------
-  // Opacity cascades: a node is drawn with its own opacity times its parent's displayed opacity.
+  // A node's opacity (and so a fade run on it) acts on the node itself. A node that cascades
+  // its opacity also hands it down to every node below it, as a pop-up whose labels fade with it.
   virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
   std::uint8_t getOpacity() const { return opacity_; }
+  void setCascadeOpacity(bool cascade) { cascadeOpacity_ = cascade; }
+  bool isCascadeOpacity() const { return cascadeOpacity_; }
   virtual void setColor(Color3B color) { color_ = color; }
   Color3B getColor() const { return color_; }
 
@@ -158,6 +161,7 @@ class Node : public Object {
   bool ignoreAnchor_ = false;
   bool running_ = false;
   std::uint8_t opacity_ = 255;
+  bool cascadeOpacity_ = false;
   Color3B color_;
 
  private:

@@ -43,6 +43,7 @@ void NoticeOverlay::startNext() {
   label->setPosition(kDesignWidth / 2, kStripCentreY);
   // Side by side, so the strip's own translucency does not thin the text.
   root_ = eng::Ref<eng::Node>(eng::Node::create());
+  root_->setCascadeOpacity(true);  // the strip and its text fade in and out together
   root_->addChild(strip);
   root_->addChild(label);
 }

@@ -1,12 +1,17 @@
 // The in-game HUD: label texts and colours, and pop-ups that remove themselves on time.
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/LabelBMFont.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/platform/FileUtils.h"
 #include "game/DisplayLayer.h"
 #include "tests/game/StageTest.h"
+#include "tests/support/DrawnAlphas.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -33,6 +38,19 @@ class DisplayLayerTest : public StageTest {
   }
 
   static std::string textOf(Node* node) { return static_cast<LabelBMFont*>(node)->getString(); }
+
+  // A bitmap font of the given characters as 4 × 4 blocks of one page, "blocks.png" (a missing
+  // picture, drawn as a placeholder), saved as `name` where labels made afterwards find it.
+  void writeBlockFont(const std::string& name, const std::string& characters) {
+    std::string fnt = "common lineHeight=10 base=8 scaleW=64 scaleH=64 pages=1\npage id=0 file=\"blocks.png\"\n";
+    fnt += "chars count=" + std::to_string(characters.size()) + "\n";
+    for (const char c : characters) {
+      fnt += "char id=" + std::to_string(static_cast<unsigned char>(c)) +
+             " x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=5 page=0\n";
+    }
+    std::ofstream(dataDir() + name) << fnt;
+    FileUtils::shared()->addSearchPath(dataDir());
+  }
 
   DisplayLayer* hud = nullptr;
 };
@@ -130,6 +148,21 @@ TEST_F(DisplayLayerTest, ComboPopupGrowsInThenFadesWhileSlidingToTheLeftEdge) {
   EXPECT_EQ(holder->getOpacity(), 0);
   EXPECT_LT(holder->getPositionX(), 240.0f / 5);
   EXPECT_FLOAT_EQ(holder->getPositionY(), 250);
+}
+
+TEST_F(DisplayLayerTest, TheComboLabelsFadeWithTheirHolder) {
+  writeBlockFont("font_r.fnt", "0123456789Cbmox");
+  hud->setCombo(5, 2);
+  Node* holder = popups().back();
+  const Texture* glyphs = TextureCache::shared()->addImage(dataDir() + "blocks.png");
+  step(framesFor(0.5));
+  // "5", "Combo" and the tier's "x2", each character a block of the one page.
+  EXPECT_EQ(alphasDrawnWith(glyphs), std::vector<int>(8, 255));
+  step(framesFor(0.4) + 2);  // two frames into the holder's 0.08 s fade
+  const int fading = holder->getOpacity();
+  ASSERT_GT(fading, 0);
+  ASSERT_LT(fading, 255);
+  EXPECT_EQ(alphasDrawnWith(glyphs), std::vector<int>(8, fading));
 }
 
 TEST_F(DisplayLayerTest, PercentPopupSpinsInToItsPlaceThenSlidesOff) {

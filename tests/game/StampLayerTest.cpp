@@ -1,5 +1,6 @@
 // The stamp bonus mode, opened by judging a stamp target with a real tap: the launch, the
 // flights, collecting in the left strip, the bonus, and closing exactly once.
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -7,11 +8,14 @@
 
 #include "engine/graphics/LabelBMFont.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/TextureCache.h"
 #include "game/DisplayLayer.h"
 #include "game/MakeNodeLayer.h"
 #include "game/StampLayer.h"
 #include "game/StartScene.h"
 #include "tests/game/GameSceneTest.h"
+#include "tests/support/DrawnAlphas.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -300,6 +304,22 @@ TEST_F(StampLayerTest, WithoutCollectionsTheModeLastsTheLongestFlightAndThreeQua
     EXPECT_EQ(stampLayer(), nullptr);
     EXPECT_FALSE(game->getIsStampMode());
   }
+}
+
+TEST_F(StampLayerTest, TheStripFadesInByItselfWhileItsItemsAreDrawnWholeFromTheirLaunch) {
+  StampLayer* stamp = openStamp(3);
+  ASSERT_NE(stamp, nullptr);
+  const Texture* strip = TextureCache::shared()->addImage("stamp_zone.png");
+  const std::vector<const Texture*> itemParts = {TextureCache::shared()->addImage("stamp_item_bg.png"),
+                                                 TextureCache::shared()->addImage("stamp_item_x2.png")};
+  const std::vector<int> whole(3, 255);  // one quad of each part per item
+  // The tap's frame is the first of the strip's half-second fade-in.
+  ASSERT_EQ(alphasDrawnWith(strip).size(), 1u);
+  EXPECT_LT(alphasDrawnWith(strip).front(), 255 / 20);
+  for (const Texture* part : itemParts) EXPECT_EQ(alphasDrawnWith(part), whole);
+  step(framesFor(0.5));
+  EXPECT_EQ(alphasDrawnWith(strip), std::vector<int>{255});
+  for (const Texture* part : itemParts) EXPECT_EQ(alphasDrawnWith(part), whole);
 }
 
 TEST_F(StampLayerTest, AStripTapThatMissesDoesNothingAtAll) {

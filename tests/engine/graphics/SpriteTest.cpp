@@ -84,16 +84,20 @@ TEST_F(SpriteTest, TheWholePictureIsTheDefaultRect) {
   EXPECT_EQ(sprite->getAnchorPoint(), Point(0.5f, 0.5f));
 }
 
-TEST_F(SpriteTest, VertexColourIsTheSpriteColourWithTheCascadedOpacity) {
+TEST_F(SpriteTest, VertexColourIsTheSpriteColourWithItsOpacityAndACascadingParents) {
   Sprite* sprite = Sprite::create("sheet.png");
   sprite->setColor(eng::Color3B{10, 20, 30});
   sprite->setOpacity(128);
   root->setOpacity(128);
   root->addChild(sprite);
-  const eng::DrawList& list = draw(root);
-  ASSERT_EQ(list.quads().size(), 1u);
-  for (const eng::Vertex& v : list.quads()[0].v) {
-    EXPECT_EQ(v.color, (eng::Color4B{10, 20, 30, 64}));
+  for (const bool cascades : {false, true}) {
+    SCOPED_TRACE(cascades);
+    root->setCascadeOpacity(cascades);
+    const eng::DrawList& list = draw(root);
+    ASSERT_EQ(list.quads().size(), 1u);
+    for (const eng::Vertex& v : list.quads()[0].v) {
+      EXPECT_EQ(v.color, (eng::Color4B{10, 20, 30, static_cast<std::uint8_t>(cascades ? 64 : 128)}));
+    }
   }
 }
 

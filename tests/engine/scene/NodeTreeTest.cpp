@@ -1,6 +1,8 @@
 // Child order, transforms of corner-placed layers and anchor-placed nodes, and removal.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/actions/Actions.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/Director.h"
@@ -63,17 +65,48 @@ TEST_F(NodeTreeTest, AnchorPlacedNodesRotateClockwiseForPositiveDegrees) {
   EXPECT_NEAR(q.y, 90, 1e-3);
 }
 
-TEST_F(NodeTreeTest, OpacityCascadesAndHiddenSubtreesDrawNothing) {
+TEST_F(NodeTreeTest, OpacityActsOnItsNodeAndReachesBelowOnlyFromANodeThatCascadesIt) {
+  struct Case {
+    const char* name;
+    bool outerCascades, middleCascades;
+    std::uint8_t outer, middle, inner;  // as drawn
+  };
+  // Outer 128 over middle 102 over inner 255.
+  const Case cases[] = {
+      {"none cascades", false, false, 128, 102, 255},
+      {"the outer one cascades to its whole subtree", true, false, 128, 51, 128},
+      {"the middle one cascades", false, true, 128, 102, 102},
+      {"both", true, true, 128, 51, 51},
+  };
+  Scene* scene = Scene::create();
+  runScene(scene);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene->removeAllChildrenWithCleanup(true);
+    LayerColor* outer = LayerColor::create({255, 0, 0, 128}, 10, 10);
+    LayerColor* middle = LayerColor::create({0, 255, 0, 102}, 5, 5);
+    LayerColor* inner = LayerColor::create({0, 0, 255, 255}, 2, 2);
+    outer->setCascadeOpacity(c.outerCascades);
+    middle->setCascadeOpacity(c.middleCascades);
+    middle->addChild(inner);
+    outer->addChild(middle);
+    scene->addChild(outer);
+    step(1);
+    const DrawList& list = Director::shared()->getDrawList();
+    ASSERT_EQ(list.quads().size(), 3u);
+    EXPECT_EQ(list.quads()[0].v[0].color.a, c.outer);
+    EXPECT_EQ(list.quads()[1].v[0].color.a, c.middle);
+    EXPECT_EQ(list.quads()[2].v[0].color.a, c.inner);
+  }
+}
+
+TEST_F(NodeTreeTest, HiddenSubtreesDrawNothing) {
   Scene* scene = Scene::create();
   LayerColor* outer = LayerColor::create({255, 0, 0, 128}, 10, 10);
-  LayerColor* inner = LayerColor::create({0, 255, 0, 255}, 5, 5);
-  outer->addChild(inner);
+  outer->addChild(LayerColor::create({0, 255, 0, 255}, 5, 5));
   scene->addChild(outer);
   runScene(scene);
-  const DrawList& list = Director::shared()->getDrawList();
-  ASSERT_EQ(list.quads().size(), 2u);
-  EXPECT_EQ(list.quads()[0].v[0].color.a, 128);
-  EXPECT_EQ(list.quads()[1].v[0].color.a, 128);  // 255 × 128 / 255
+  ASSERT_EQ(Director::shared()->getDrawList().quads().size(), 2u);
   outer->setVisible(false);
   step(1);
   EXPECT_TRUE(Director::shared()->getDrawList().quads().empty());
