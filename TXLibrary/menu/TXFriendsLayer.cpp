@@ -87,6 +87,10 @@ void TXFriendsLayer::setFriendsHidden(bool hidden) {
   nameSprite->runAction(eng::MoveTo::create(kSlideSeconds, {headingX, nameSprite->getPositionY()}));
   barLayer->runAction(eng::MoveTo::create(kSlideSeconds, {barX, barLayer->getPositionY()}));
   if (tableLayer == nullptr) return;
+  // The list's scale starts from wherever the one before has got to: a close during the opening
+  // must not leave the pop-in growing the list under the shrink. (The slides need no stop: a
+  // move-to sets the position outright, and the later one wins every frame.)
+  tableLayer->stopAllActions();
   if (hidden) {
     tableLayer->runAction(eng::ScaleTo::create(0.2f, 0));
   } else {

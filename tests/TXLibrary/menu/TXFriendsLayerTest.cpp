@@ -62,6 +62,42 @@ TEST_F(FriendsPanelTest, SlidesInAndRemovesItselfHalfASecondAfterClosing) {
   EXPECT_EQ(childOfType<TXFriendsLayer>(scene), nullptr);
 }
 
+TEST_F(FriendsPanelTest, ClosingDuringTheOpeningShrinksAndSlidesOutFromWhereItGot) {
+  platform.friends = friendsJson(numberedFriends(2));
+  TXFriendsLayer* panel = openFriends();
+  TXFriendsTableLayer* list = listOf(panel);
+  ASSERT_NE(list, nullptr);
+  stepSeconds(0.2f);  // the list is on its way to 1.3, the heading and the bar on their way in
+  const float reached = list->getScale();
+  ASSERT_GT(reached, 0.5f);
+  std::vector<eng::Node*> sliding;
+  for (const auto& child : panel->getChildren()) {
+    if (child.get() != list) sliding.push_back(child.get());
+  }
+  ASSERT_EQ(sliding.size(), 2u);
+
+  panel->removeAllWithAnimation();
+  std::vector<float> previousX;
+  for (const eng::Node* part : sliding) previousX.push_back(part->getPositionX());
+  float previous = reached;
+  for (int frame = 1; frame <= 12; ++frame) {
+    SCOPED_TRACE(frame);
+    step(1);
+    EXPECT_NEAR(list->getScale(), reached * (1 - frame / 12.0f), 1e-4f) << "shrinks from the scale reached";
+    EXPECT_LT(list->getScale(), previous);
+    previous = list->getScale();
+    for (std::size_t i = 0; i < sliding.size(); ++i) {
+      EXPECT_LT(sliding[i]->getPositionX(), previousX[i]) << "slides only out";
+      previousX[i] = sliding[i]->getPositionX();
+    }
+  }
+  stepSeconds(0.25f);  // past the end of the opening's 0.45 s
+  EXPECT_FLOAT_EQ(list->getScale(), 0);
+  for (const eng::Node* part : sliding) EXPECT_FLOAT_EQ(part->getPositionX(), -part->getContentSize().width);
+  stepSeconds(0.05f);  // half a second after the close began
+  EXPECT_EQ(childOfType<TXFriendsLayer>(scene), nullptr);
+}
+
 TEST_F(FriendsPanelTest, ResultLineComparesWithThePersonalBestAndEqualScoresLose) {
   platform.personal = 500;
   FriendRecord bob{"b", "Bob", "501"};
