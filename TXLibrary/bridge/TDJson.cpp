@@ -3,20 +3,37 @@
 // The only translation unit that includes the JSON library (it is heavy to compile).
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "TXLibrary/bridge/JsonBytes.h"
+#include "TXLibrary/layers/TUString.h"
 #include "TXLibrary/layers/TXString.h"
+#include "engine/graphics/Utf8.h"
 #include "engine/platform/Log.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
+// The reader takes the text one character per byte (TUString's wide text, which it reads as
+// UTF-32), so UTF-8 inside JSON strings arrives as one character per byte and goes back unchanged.
+std::u32string charactersOf(const std::string& bytes) {
+  const std::wstring wide = TUString::stringToWString(bytes);
+  return {wide.begin(), wide.end()};
+}
+
+// A string as read, back in bytes: one byte per character. A string holding a character above
+// 255 (only a \u escape can make one) has no byte form; it keeps its UTF-8, so its text shows.
+std::string bytesOf(const std::string& utf8) {
+  const std::u32string characters = eng::decodeUtf8(utf8);
+  if (std::any_of(characters.begin(), characters.end(), [](char32_t c) { return c > 0xFF; })) return utf8;
+  return TUString::wStringToString({characters.begin(), characters.end()});
+}
+
 struct Key {
-  std::string bytes;     // as the caller gave it: the dictionary key
-  std::string widened;   // as the reader sees member names
+  std::string bytes;           // as the caller gave it: the dictionary key
+  std::u32string characters;   // as the reader's member names read
 };
 
 std::vector<Key> keyList(const eng::Array* keys) {
@@ -24,7 +41,7 @@ std::vector<Key> keyList(const eng::Array* keys) {
   if (!keys) return list;
   for (const auto& item : *keys) {
     if (const auto* key = dynamic_cast<const TXString*>(item.get())) {
-      list.push_back({key->text, widenBytesToUtf8(key->text)});
+      list.push_back({key->text, charactersOf(key->text)});
     } else {
       eng::logMessage(eng::LogPriority::Warn, "TDJson", "a key that is not a string is ignored");
     }
@@ -32,18 +49,26 @@ std::vector<Key> keyList(const eng::Array* keys) {
   return list;
 }
 
-std::string memberText(const Json& object, const std::string& name) {
-  const auto member = object.find(name);
-  if (member == object.end() || !member->is_string()) return {};
-  return narrowUtf8ToBytes(member->get_ref<const std::string&>());
+// The text of each key's member, in the key list's order: empty for a missing member or one
+// that is not a string. Each member name is read once.
+std::vector<std::string> memberTexts(const Json& object, const std::vector<Key>& keys) {
+  std::vector<std::string> texts(keys.size());
+  for (const auto& member : object.items()) {
+    if (!member.value().is_string()) continue;
+    const std::u32string name = eng::decodeUtf8(member.key());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i].characters == name) texts[i] = bytesOf(member.value().get_ref<const std::string&>());
+    }
+  }
+  return texts;
 }
 
 eng::Dictionary* newDictionary(const Json& object, const std::vector<Key>& keys) {
   auto* dictionary = new eng::Dictionary;
-  for (const Key& key : keys) {
-    const std::string value = memberText(object, key.widened);
-    eng::logf("[TDJson] - parser - key : %s, object : %s", key.bytes.c_str(), value.c_str());
-    dictionary->set(key.bytes, eng::Ref<TXString>::adopt(new TXString(value)).get());
+  const std::vector<std::string> values = memberTexts(object, keys);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    eng::logf("[TDJson] - parser - key : %s, object : %s", keys[i].bytes.c_str(), values[i].c_str());
+    dictionary->set(keys[i].bytes, eng::Ref<TXString>::adopt(new TXString(values[i])).get());
   }
   return dictionary;
 }
@@ -63,7 +88,7 @@ eng::Array* TDJson::parserFromString_toObjects(const char* text, eng::Array* key
   const std::string bytes = text ? text : "";
   // No exceptions: a text that is not JSON (or has anything but blanks after the value) gives a
   // discarded value. The reader keeps its nesting on the heap, so deep input cannot exhaust the stack.
-  const Json value = Json::parse(widenBytesToUtf8(bytes), nullptr, false);
+  const Json value = Json::parse(TUString::stringToWString(bytes), nullptr, false);
   eng::logf("[TDJson] - start - %s", bytes.c_str());
   eng::Array* result = value.is_array() ? newDictionaryArray(value, keyList(keys)) : nullptr;
   eng::logf("[TDJson] - end -");

@@ -8,7 +8,8 @@ class TDJson {
   // Returns a new array (owned by the caller, not autoreleased) with one dictionary per object
   // element, mapping every key, in order, to a TXString: the member's string content, or empty
   // when the member is missing or not a string. Elements that are not objects are skipped.
-  // Strings keep their bytes; JsonBytes.h says what a \u escape above 255 becomes.
+  // Strings keep their bytes (each byte is one character to the reader); a string with a \u
+  // escape above 255, which has no byte form, keeps its UTF-8 whole.
   // Returns nullptr when the text is not JSON or its value is not an array.
   static eng::Array* parserFromString_toObjects(const char* text, eng::Array* keys);
 };

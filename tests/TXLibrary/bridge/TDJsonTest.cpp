@@ -81,9 +81,12 @@ TEST(TDJson, StringsPassThroughByteForByte) {
   const std::vector<Case> cases = {
       {"caf\xc3\xa9 \xe4\xb8\xad", "caf\xc3\xa9 \xe4\xb8\xad"},  // UTF-8 stays UTF-8
       {"\xff\xfe", "\xff\xfe"},                                 // bytes that are no UTF-8 too
+      {"\x7f\x80\xc2\xbf\xc0", "\x7f\x80\xc2\xbf\xc0"},           // around the two-byte forms
       {"\\u00e9", "\xe9"},                                      // up to 255: the byte itself
-      {"\\u4e2d", "\xe4\xb8\xad"},                              // above: its UTF-8
+      {"\\u4e2d", "\xe4\xb8\xad"},                              // above: the string's UTF-8
       {"\\ud83d\\ude00", "\xf0\x9f\x98\x80"},
+      {"\\u00e9\\u4e2d", "\xc3\xa9\xe4\xb8\xad"},                  // all of it, escapes up to 255 too
+      {"\xc3\xa9\\u4e2d", "\xc3\x83\xc2\xa9\xe4\xb8\xad"},           // and each raw byte as a character
       {"a\\u0000b", std::string("a\0b", 3)},
       {"tab\\t \\\"q\\\" \\\\", "tab\t \"q\" \\"},
   };
