@@ -116,8 +116,12 @@ void TableView::visit(const RenderState& parent) {
     Layer::visit(parent);
     return;
   }
+  // Rows scroll up and down, so what leaves the view above or below is cut off; sideways the
+  // rows keep what they place beyond the view's edges (the panels put row pictures there).
   const Transform world = parent.world * nodeToParentTransform();
-  parent.list->beginClip(world.apply(Rect{0, 0, viewSize_.width, viewSize_.height}));
+  const Rect view = world.apply(Rect{0, 0, viewSize_.width, viewSize_.height});
+  const Size win = Director::shared()->getWinSize();
+  parent.list->beginClip(Rect{0, view.origin.y, win.width, view.size.height});
   Layer::visit(parent);
   parent.list->endClip();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A vertical single-column scroll view over rows that a data source builds, reusing cells that
 // scroll out of sight. Row 0 is at the top. Dragging scrolls; a touch that hardly moves is a tap
-// on the row under it. What lies outside the view rectangle is clipped.
+// on the row under it. What lies above or below the view rectangle is clipped.
 #include <vector>
 
 #include "engine/base/Ref.h"

@@ -99,12 +99,20 @@ TEST_F(TableViewTest, ReloadingWithFewerRowsKeepsViewAndRowsInAgreement) {
   EXPECT_TRUE(rowsInUse().empty());
 }
 
-TEST_F(TableViewTest, DrawingIsClippedToTheViewRectangle) {
+// Rows are cut off above and below the view, not at its sides: the panels place row pictures
+// to the left of their lists.
+TEST_F(TableViewTest, DrawingIsClippedToTheViewsHeightAcrossTheWindow) {
+  Node* scene = table->getParent();
+  table->removeFromParentAndCleanup(true);
+  table = TableView::create(&rows, {350, 160});
+  table->setPosition(140, 30);
+  scene->addChild(table);
+  table->reloadData();
   step(1);
   const auto& commands = Director::shared()->getDrawList().commands();
   ASSERT_GE(commands.size(), 2u);
   EXPECT_EQ(commands.front().kind, DrawCommand::Kind::ClipBegin);
-  EXPECT_EQ(commands.front().gridRect, (Rect{0, 0, 480, 160}));
+  EXPECT_EQ(commands.front().gridRect, (Rect{0, 30, 480, 160}));
   EXPECT_EQ(commands.back().kind, DrawCommand::Kind::ClipEnd);
 }
 
