@@ -16,15 +16,17 @@ import sys
 import zlib
 
 # (title, explanation, name, background colour, emblem colour); the name makes the picture's file
-# name and the download link.
+# name and the download link. The panel's rows leave an explanation about 150 points before the
+# row's button, so they are short.
 GAMES = (
-    ("Pebble Hop", "Skip stones across the pond", "pebble-hop", (70, 130, 180), (230, 230, 210)),
-    ("Lantern Drift", "Guide the lanterns through the night", "lantern-drift", (40, 40, 90), (250, 190, 60)),
-    ("Moss Runner", "Run the forest floor, jump the roots", "moss-runner", (60, 120, 60), (190, 230, 120)),
-    ("Kettle Quest", "Brew the perfect cup before it boils over", "kettle-quest", (150, 70, 50),
-     (240, 220, 200)),
+    ("Pebble Hop", "Skip stones far", "pebble-hop", (70, 130, 180), (230, 230, 210)),
+    ("Lantern Drift", "Guide them home", "lantern-drift", (40, 40, 90), (250, 190, 60)),
+    ("Moss Runner", "Jump the roots", "moss-runner", (60, 120, 60), (190, 230, 120)),
+    ("Kettle Quest", "Brew, don't boil", "kettle-quest", (150, 70, 50), (240, 220, 200)),
 )
-PICTURE_SIDE = 96  # pixels
+# The rows shrink a picture to 0.68 round a point 40 points left of the title, so 48 pixels
+# show whole between the credits on the panel and the title.
+PICTURE_SIDE = 48  # pixels
 
 
 def picture_name(name):

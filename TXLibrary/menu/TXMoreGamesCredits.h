@@ -8,8 +8,8 @@ class Node;
 }
 
 inline constexpr std::array<const char*, 9> kMoreGamesCreditLines = {
-    " QUILLFERN ",       "     studios",  "", "Credit", "- Quillfern Studios team", "", "Linker",
-    "- games@quillfern", "  .example.com"};
+    " QUILLFERN ",      "     studios",  "", "Credit", "- Quillfern team", "", "Linker",
+    "- play@quillfern", "  .example.com"};
 
 // Adds the labels to `background` (at its (35, 75), above all its other children) and starts
 // them: 2 s of scheduler time between lines, except that an empty line comes 0.8 s after the

@@ -51,6 +51,15 @@ void Surface::fill(const Path& path, const Paint& paint) {
   cairo_fill(cr_);
 }
 
+void Surface::clear(const Path& path) {
+  cairo_save(cr_);
+  cairo_new_path(cr_);
+  path.trace(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+}
+
 void Surface::stroke(const Path& path, float width, Rgba colour) {
   cairo_new_path(cr_);
   path.trace(cr_);

@@ -29,6 +29,8 @@ class Surface {
 
   void fill(const Path& path, const Paint& paint);
   void fill(const Path& path, Rgba colour) { fill(path, solid(colour)); }
+  // Makes the inside of the path clear again.
+  void clear(const Path& path);
   // A band `width` wide centred on the outline.
   void stroke(const Path& path, float width, Rgba colour);
   // The shape with every edge pushed outwards by `by` (round corners): a rim or halo that the

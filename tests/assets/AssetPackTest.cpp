@@ -2,7 +2,9 @@
 // bitmap font the HUD reads, seamless grounds, and the fonts and sounds beside them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,6 +43,49 @@ struct Region {
   int x, y, w, h;
 };
 
+// The part of the region that lies in the picture.
+Region inside(const eng::DecodedImage& image, Region r) {
+  const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+  const int x1 = std::min(r.x + r.w, image.width), y1 = std::min(r.y + r.h, image.height);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+// Mean opacity (0 to 1) of the region's pixels; the picture is clear outside its edges.
+double meanAlpha(const eng::DecodedImage& image, Region r) {
+  double sum = 0;
+  const Region in = inside(image, r);
+  for (int y = in.y; y < in.y + in.h; ++y) {
+    for (int x = in.x; x < in.x + in.w; ++x) sum += alphaAt(image, x, y) / 255.0;
+  }
+  return sum / (static_cast<double>(r.w) * r.h);
+}
+
+struct Luminance {
+  double mean = 0, max = 0;
+};
+
+// The relative luminance (0 black to 1 white) of the region laid over the worst a dialog's
+// veil leaves behind it: white, dimmed by black at opacity 100.
+Luminance luminanceOverDimmedWhite(const eng::DecodedImage& image, Region r) {
+  constexpr double kBehind = 155 / 255.0;
+  auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  Luminance l;
+  r = inside(image, r);
+  if (r.w * r.h == 0) return {1, 1};  // nothing of the popup there: the white text is on white
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+      const double a = p[3] / 255.0;
+      auto channel = [&](int i) { return linear(p[i] / 255.0 * a + kBehind * (1 - a)); };
+      const double y709 = 0.2126 * channel(0) + 0.7152 * channel(1) + 0.0722 * channel(2);
+      l.mean += y709;
+      l.max = std::max(l.max, y709);
+    }
+  }
+  l.mean /= static_cast<double>(r.w) * r.h;
+  return l;
+}
+
 // Pixels of the region that are not transparent.
 int inkIn(const eng::DecodedImage& image, Region r) {
   int ink = 0;
@@ -62,15 +107,14 @@ TEST_F(AssetPackTest, PicturesHaveTheSizesTheirLayoutsNeed) {
   };
   const Expected pictures[] = {
       {"main_bar_btn.png", 480, 70},       {"tx_hero_quokkin.png", 150, 150},
-      {"txsprite_hammer.png", 60, 24},     {"ground3.png", 599, 120},
-      {"ig_ground.png", 480, 64},          {"ig_m_ground.png", 480, 100},
+      {"txsprite_hammer.png", 60, 24},     {"ig_ground.png", 480, 64},
+      {"ig_m_ground.png", 480, 100},
       {"ig_items.png", 256, 64},           {"txsprite_globe_ani.png", 400, 20},
       {"txsprite_indicator.png", 198, 22}, {"mm_bar_scoreboard_a_l.png", 228, 30},
       {"friends_menu_a_m.png", 350, 35},   {"help_p1.png", 300, 200},
       {"help_p2.png", 300, 200},           {"Default.png", 320, 480},
       {"score_bar_bg.png", 480, 30},       {"result_bg.png", 480, 320},
-      {"main_ad_android.png", 320, 50},    {"noti_popup.png", 300, 200},
-      {"moregames_back_l.png", 170, 320},  {"stamp_zone.png", 100, 320},
+      {"main_ad_android.png", 320, 50},    {"stamp_zone.png", 100, 320},
       {"mm_expansion_bg.png", 70, 34},     {"result_main_btn.png", 90, 40},
       {"result_store_btn.png", 90, 40},    {"result_retry_btn.png", 90, 40},
   };
@@ -138,6 +182,59 @@ TEST_F(AssetPackTest, EveryPictureTheGameNamesIsAReadablePicture) {
   for (const char* name : names) {
     const eng::DecodedImage image = decode(name);
     EXPECT_GT(inkIn(image, {0, 0, image.width, image.height}), 0) << name << " is empty";
+  }
+}
+
+// Pictures whose size is free, within the room that the positions of the layouts leave them.
+TEST_F(AssetPackTest, PicturesAreLargeEnoughForThePlacesTheLayoutsGiveThem) {
+  struct Room {
+    const char* name;
+    int minWidth, maxWidth, minHeight, maxHeight;
+    const char* why;
+  };
+  const Room rooms[] = {
+      {"noti_popup.png", 280, 480, 275, 310,
+       "centred on the screen, it holds the dialog's title bar (280 wide at x 100, reaching its height + 5) "
+       "and, between the message line and the buttons, the share entry (y 115 to 185)"},
+      {"ground3.png", 599, 599, 349, 2048,
+       "tiled 1198 apart at scale 2 from y -30 in the game, its sky reaches the top of the screen at the "
+       "widest zoom (scale 0.48)"},
+      {"game_name.png", 1, 380, 1, 320,
+       "scaled 0.3 about the title layer's centre at x 495 (friends and shop), it ends inside the screen"},
+      {"shop_display_bg.png", 1, 480, 106, 320,
+       "anchored at y -0.18 at y 218, its coin row (35 above its bottom) clears the raised menu bar (top at 262)"},
+  };
+  for (const Room& r : rooms) {
+    const eng::DecodedImage image = decode(r.name);
+    EXPECT_GE(image.width, r.minWidth) << r.name << ": " << r.why;
+    EXPECT_LE(image.width, r.maxWidth) << r.name << ": " << r.why;
+    EXPECT_GE(image.height, r.minHeight) << r.name << ": " << r.why;
+    EXPECT_LE(image.height, r.maxHeight) << r.name << ": " << r.why;
+  }
+}
+
+// The dialog lays its tinted title bar under the popup and its white text lines and buttons
+// over it: the popup lets the bar show through and is dark wherever the white text goes.
+TEST_F(AssetPackTest, DialogPopupShowsItsTitleBarAndCarriesWhiteText) {
+  const eng::DecodedImage popup = decode("noti_popup.png");
+  const int w = popup.width, h = popup.height;
+  const int left = 240 - w / 2, top = 160 + h / 2, bottom = 160 - h / 2;  // screen points, y up
+  // A rectangle of the screen as a region of the picture.
+  auto onScreen = [&](int x0, int y0, int x1, int y1) { return Region{x0 - left, top - y1, x1 - x0, y1 - y0}; };
+
+  EXPECT_LT(meanAlpha(popup, onScreen(100, h - 35, 380, h + 5)), 0.25) << "the popup hides the title bar";
+  const struct {
+    const char* what;
+    Region region;
+  } underWhite[] = {
+      {"title line", onScreen(120, h - 58, left + w - 10, h - 42)},
+      {"message line", onScreen(120, h - 90, left + w - 10, h - 74)},
+      {"buttons", onScreen(150, bottom + 48, 330, bottom + 72)},
+  };
+  for (const auto& u : underWhite) {
+    const Luminance l = luminanceOverDimmedWhite(popup, u.region);
+    EXPECT_LE(l.mean, 0.12) << "white " << u.what << " on a light popup";
+    EXPECT_LE(l.max, 0.25) << "white " << u.what << " on a light popup";
   }
 }
 

@@ -8,16 +8,39 @@ namespace assetgen {
 
 namespace {
 
-// The dialog lays its tinted title bar, texts and buttons over this plain card.
+// The dialog is centred on the 480 × 320 screen. It lays its tinted title bar (280 × 40 at
+// screen (100, popup height − 35)) under the popup, so the popup leaves a window there; its
+// white text lines (32 apart below the bar's) and its buttons (60 above the popup's bottom)
+// sit on the dark card, and a share dialog's entry field (screen y 115 to 185) between them.
+constexpr float kPopupWidth = 300, kPopupHeight = 310;
+constexpr Box kTitleWindow{10, 0, 280, 40};  // picture pixels, from the top left
+constexpr float kButtonsFromBottom = 60;
+
 void drawPopup(Surface& c) {
-  drawPanel(c, {0, 0, 300, 200}, 16, hex(0xfdfdfd, 0.96f), hex(0xe0e4ea, 0.96f), hex(0x5a606a));
+  const Box outline{1, 1, kPopupWidth - 2, kPopupHeight - 2};
+  const Rgba rim = hex(0x8d9ab4);
+  c.fill(roundRect(outline, 12), vertical(outline, hex(0x2c3549, 0.97f), hex(0x151923, 0.97f)));
+  c.clear(rect(kTitleWindow));
+  // The buttons' strip along the bottom, under a rule of its own.
+  const float stripTop = kPopupHeight - kButtonsFromBottom - 25;
+  c.fill(roundRect({outline.x + 8, stripTop, outline.w - 16, 50}, 10), hex(0xffffff, 0.07f));
+  c.fill(rect({outline.x + 20, stripTop - 8, outline.w - 40, 1}), hex(0xffffff, 0.2f));
+  c.stroke(roundRect(outline.inset(0.5f), 11.5f), 2, rim);
+  c.stroke(rect(kTitleWindow.inset(-1)), 2, rim);
 }
 
+// Every scene shows it in its top-left corner, over everything, whether or not the platform
+// shows an advertisement there; so it only marks the place, and lets the screen show through.
 void drawAdBanner(Surface& c, const Fonts& f) {
-  const Box banner{0, 0, 320, 50};
-  c.fill(rect(banner), vertical(banner, hex(0xf4f4f4), hex(0xc8c8c8)));
-  c.stroke(rect(banner.inset(1)), 2, hex(0x8a8a8a));
-  drawLabel(c, f.bold, "AD", 26, {160, 24}, hex(0x5a5a5a));
+  const Box slot{1.5f, 1.5f, 317, 47};
+  cairo_t* cr = c.context();
+  const double dash[] = {6, 4};
+  cairo_set_dash(cr, dash, 2, 0);
+  c.stroke(roundRect(slot, 6), 1, hex(0xffffff, 0.35f));
+  cairo_set_dash(cr, nullptr, 0, 0);
+  const Box tag{5, 5, 24, 13};
+  c.fill(roundRect(tag, 4), hex(0x000000, 0.35f));
+  f.bold.drawCentred(c, "AD", 9, tag.centre(), solid(hex(0xffffff, 0.75f)));
 }
 
 // Frame 0 is a still ring; frames 1 to 8 light each of eight dots in turn, with a fading trail.
@@ -39,7 +62,7 @@ void drawSpinner(Surface& c) {
 
 std::vector<Picture> dialogPictures() {
   return {
-      {"noti_popup.png", 300, 200, [](Surface& c, const Fonts&) { drawPopup(c); }},
+      {"noti_popup.png", static_cast<int>(kPopupWidth), static_cast<int>(kPopupHeight), [](Surface& c, const Fonts&) { drawPopup(c); }},
       {"main_ad_android.png", 320, 50, drawAdBanner},
       {"txsprite_indicator.png", 198, 22, [](Surface& c, const Fonts&) { drawSpinner(c); }},
   };

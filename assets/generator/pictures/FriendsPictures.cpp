@@ -30,10 +30,11 @@ void drawProfile(Surface& c) {
   c.stroke(roundRect(tile.inset(0.5f), 5.5f), 1, hex(0x5a606a));
 }
 
-void drawMessageButton(Surface& c, const Fonts& f) {
-  drawButtonFace(c, {0, 0, 80, 30}, style::blue, 8);
-  drawEnvelope(c, {5, 5, 20, 20}, hex(0xffffff));
-  drawLabel(c, f.bold, "Send", 12, {51, 14}, hex(0xffffff));
+// The rows put it at x 350, where a friend's rank label may end: an envelope alone keeps it
+// narrow enough to leave the usual ranks readable.
+void drawMessageButton(Surface& c) {
+  drawButtonFace(c, {0, 0, 44, 30}, style::blue, 8);
+  drawEnvelope(c, {11, 4, 22, 22}, hex(0xffffff));
 }
 
 void drawCheckBox(Surface& c, bool on) {
@@ -50,7 +51,7 @@ std::vector<Picture> friendsPictures() {
       {"mm_friends_openfeint_name.png", 200, 32, drawHeading},
       {"friends_menu_a_m.png", 350, 35, drawTabBar},
       {"mm_friends_profile.png", 34, 34, [](Surface& c, const Fonts&) { drawProfile(c); }},
-      {"friends_message_btn.png", 80, 30, drawMessageButton},
+      {"friends_message_btn.png", 44, 30, [](Surface& c, const Fonts&) { drawMessageButton(c); }},
       {"txsprite_checkbox_on.png", 28, 28, [](Surface& c, const Fonts&) { drawCheckBox(c, true); }},
       {"txsprite_checkbox_off.png", 28, 28, [](Surface& c, const Fonts&) { drawCheckBox(c, false); }},
   };

@@ -61,21 +61,35 @@ void fillWrapped(Surface& c, const Path& s, const Paint& paint) {
 
 }  // namespace
 
-// Far range: hazy blue mountains with snow caps.
+// Far strip: a sky with drifting clouds over hazy blue mountains with snow caps. The game zooms
+// out far enough to show the strip's top, so the sky fills everything above the mountains.
 void drawFarGround(Surface& c) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-  const Outline back{w, 48, {{3, 22, 0.4f}, {7, 9, 1.9f}, {13, 4, 0.3f}}};
-  const Outline front{w, 84, {{4, 14, 2.2f}, {9, 7, 0.8f}, {17, 3, 1.1f}}};
-  c.fill(back.below(h), vertical({0, 10, w, h}, hex(0x9fb4d8), hex(0x6d83b4)));
-  // Snow caps, deeper on the higher peaks, wherever the range rises above y = 44.
+  const float m = h - kFarMountainsHeight;  // where the mountains' band begins
+  // A deep blue, so that the white and cyan texts laid over the world stay readable on it.
+  c.fill(rect({0, 0, w, h}), vertical({0, 0, w, m + 60}, hex(0x173f86), hex(0x4f8fd0)));
+  Random random(5);
+  for (int i = 0; i < 5; ++i) {  // a few thin clouds low over the mountains
+    const float x = w * (i + random.range(0.1f, 0.9f)) / 5, y = random.range(m * 0.55f, m * 0.9f);
+    const float size = random.range(10, 16);
+    const Rgba white = hex(0xe8f2ff, 0.45f);
+    for (const Vec puff : {Vec{-1.2f, 0.25f}, Vec{0, 0}, Vec{1.1f, 0.2f}, Vec{0.5f, -0.35f}}) {
+      fillWrapped(c, ellipse({x + puff.x * size, y + puff.y * size}, size * 0.9f, size * 0.55f), solid(white));
+    }
+  }
+  const Outline back{w, m + 48, {{3, 22, 0.4f}, {7, 9, 1.9f}, {13, 4, 0.3f}}};
+  const Outline front{w, m + 84, {{4, 14, 2.2f}, {9, 7, 0.8f}, {17, 3, 1.1f}}};
+  c.fill(back.below(h), vertical({0, m + 10, w, h - m}, hex(0x9fb4d8), hex(0x6d83b4)));
+  // Snow caps, deeper on the higher peaks, wherever the range rises above m + 44.
+  const float snowLine = m + 44;
   c.fill(between(back.edge(),
-                 [back](float x) {
+                 [back, snowLine](float x) {
                    const float top = back.at(x);
-                   return top < 44 ? top + 3 + (44 - top) * 0.9f : top;
+                   return top < snowLine ? top + 3 + (snowLine - top) * 0.9f : top;
                  },
                  w),
          hex(0xf4f7ff, 0.95f));
-  c.fill(front.below(h), vertical({0, 50, w, h}, hex(0x5f76a8), hex(0x3e5286)));
+  c.fill(front.below(h), vertical({0, m + 50, w, h - m}, hex(0x5f76a8), hex(0x3e5286)));
 }
 
 // Middle hills: green rolls with round trees.
@@ -132,7 +146,7 @@ void drawNearGround(Surface& c) {
 
 std::vector<Picture> groundPictures() {
   return {
-      {"ground3.png", 599, 120, [](Surface& c, const Fonts&) { drawFarGround(c); }},
+      {"ground3.png", kFarGroundWidth, kFarGroundHeight, [](Surface& c, const Fonts&) { drawFarGround(c); }},
       {"ig_m_ground.png", 480, 100, [](Surface& c, const Fonts&) { drawMiddleGround(c); }},
       {"ig_ground.png", 480, 64, [](Surface& c, const Fonts&) { drawNearGround(c); }},
   };

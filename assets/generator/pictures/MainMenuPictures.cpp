@@ -52,10 +52,12 @@ void drawTitle(Surface& c, const Fonts& f, Vec centre, int size) {
                     hex(0x5a2a0a), size / 12.0f);
 }
 
+// The friends and shop layouts shrink the title to 0.3 about a centre 495 points from the left,
+// so at 380 pixels wide it still ends inside the screen.
 void drawGameName(Surface& c, const Fonts& f) {
-  drawHeroPuppet(c, {54, 114}, 0.85f, {20, -150});
-  drawTitle(c, f, {248, 58}, 48);
-  drawOutlinedLabel(c, f.bold, "tap in time!", 16, {262, 106}, solid(hex(0xffffff)), hex(0x5a2a0a), 2);
+  drawHeroPuppet(c, {44, 114}, 0.85f, {20, -150});
+  drawTitle(c, f, {236, 58}, 48);
+  drawOutlinedLabel(c, f.bold, "tap in time!", 16, {250, 106}, solid(hex(0xffffff)), hex(0x5a2a0a), 2);
 }
 
 void drawBackButton(Surface& c, const Fonts& f) {
@@ -69,13 +71,13 @@ void drawBackButton(Surface& c, const Fonts& f) {
 void drawLaunch(Surface& c, const Fonts& f) {
   Surface scene(c.height(), c.width());
   const float w = static_cast<float>(scene.width()), h = static_cast<float>(scene.height());
-  scene.fill(rect({0, 0, w, h}), vertical({0, 0, w, h}, hex(0x4aa8f0), hex(0xc8ecff)));
-  scene.fill(circle({400, 60}, 28), radial({400, 60}, 28, hex(0xfff8c0), hex(0xffd84a)));
-  Surface far(599, 120), middle(480, 100), near(480, 64);
+  Surface far(kFarGroundWidth, kFarGroundHeight), middle(480, 100), near(480, 64);
   drawFarGround(far);
   drawMiddleGround(middle);
   drawNearGround(near);
-  scene.draw(far, Affine::translate(0, h - 200) * Affine::scale(1.2f, 1.2f));
+  // The far strip's sky fills the top; its mountains rise behind the hills.
+  scene.draw(far, Affine::translate(0, h - 56 - kFarGroundHeight * 1.2f) * Affine::scale(1.2f, 1.2f));
+  scene.fill(circle({400, 60}, 28), radial({400, 60}, 28, hex(0xfff8c0), hex(0xffd84a)));
   scene.draw(middle, Affine::translate(0, h - 120));
   scene.draw(near, Affine::translate(0, h - 64));
   drawTargetBoard(scene, {360, h - 15}, 30);
@@ -90,7 +92,7 @@ void drawLaunch(Surface& c, const Fonts& f) {
 std::vector<Picture> mainMenuPictures() {
   return {
       {"main_bar_btn.png", 480, 70, drawMenuBar},
-      {"game_name.png", 400, 130, drawGameName},
+      {"game_name.png", 380, 130, drawGameName},
       {"mm_go_back.png", 64, 40, drawBackButton},
       {"Default.png", 320, 480, drawLaunch},
   };

@@ -16,9 +16,10 @@ void drawBackground(Surface& c, const Fonts& f) {
     const float x = 30.0f + (i * 37) % 130, y = 130.0f + (i * 53) % 170;
     c.fill(star({x, y}, 2.5f, 1, 4), hex(0xffffff, 0.5f));
   }
-  drawLabel(c, f.bold, "MORE", 22, {92, 36}, hex(0xffd040));
-  drawLabel(c, f.bold, "GAMES", 22, {92, 62}, hex(0xffd040));
-  c.fill(rect({35, 84, 115, 1.5f}), hex(0xc9a0ff, 0.6f));
+  // The heading sits below the advertisement's place (the top 50 points) and above the title,
+  // which the more-games layout shrinks into the panel's top at y 202 to 245.
+  drawLabel(c, f.bold, "MORE GAMES", 17, {92, 62}, hex(0xffd040));
+  c.fill(rect({30, 72, 125, 1.5f}), hex(0xc9a0ff, 0.6f));
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ void drawPaper(Surface& c) {
 std::vector<Picture> particlePictures() {
   return {
       {"particle_main.png", 32, 32, [](Surface& c, const Fonts&) { drawSoftDot(c); }},
+      // The engine's particle systems start on it before their owners give them their own.
+      {"particle_default.png", 32, 32, [](Surface& c, const Fonts&) { drawSoftDot(c); }},
       {"particle_stone.png", 24, 24, [](Surface& c, const Fonts&) { drawStone(c); }},
       {"particle_paper.png", 16, 16, [](Surface& c, const Fonts&) { drawPaper(c); }},
   };

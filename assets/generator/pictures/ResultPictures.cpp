@@ -7,17 +7,18 @@ namespace assetgen {
 namespace {
 
 // Rows below are the panel's layout turned top-down: the score sits at y 173, the buttons at
-// y 92 and the share buttons at y 50 of the 320-point screen.
+// y 92 and the share buttons at y 50 of the 320-point screen. The card keeps below the
+// advertisement's place along the top (50 points).
 void drawPanelBackground(Surface& c, const Fonts& f) {
-  const Box card{40, 20, 400, 290};
+  const Box card{40, 56, 400, 254};
   drawPanel(c, card, 18, hex(0xfff4dc), hex(0xf0d9a8), hex(0x7a4a1a));
-  const Box header{140, 8, 200, 40};
-  drawButtonFace(c, header, style::orange, 14);
-  drawLabel(c, f.bold, "RESULT", 20, {header.centre().x, header.centre().y - 1}, hex(0xffffff));
-  f.bold.drawCentred(c, "SCORE", 13, {240, 92}, solid(hex(0x8a5a2a)));
-  const Box scoreBox{110, 104, 260, 80};
+  const Box header{150, 64, 180, 34};
+  drawButtonFace(c, header, style::orange, 12);
+  drawLabel(c, f.bold, "RESULT", 18, {header.centre().x, header.centre().y - 1}, hex(0xffffff));
+  const Box scoreBox{110, 108, 260, 80};
   c.fill(roundRect(scoreBox, 12), vertical(scoreBox, hex(0x3a2a1a, 0.85f), hex(0x5a3a1a, 0.85f)));
   c.stroke(roundRect(scoreBox.inset(1), 11), 2, hex(0xffffff, 0.6f));
+  f.bold.drawCentred(c, "SCORE", 10, {146, 120}, solid(hex(0xf0d9a8, 0.8f)));
   c.fill(rect({70, 200, 340, 1.5f}), hex(0x7a4a1a, 0.3f));
   f.bold.drawCentred(c, "SHARE", 12, {322, 270}, solid(hex(0x8a5a2a)));
 }

@@ -9,10 +9,13 @@ namespace {
 
 const Rgba kGemBlue = hex(0x3a8af0);
 
-// The coin and gem sprites and their labels are laid on it by the panel.
-void drawDisplay(Surface& c, const Fonts& f) {
-  drawPanel(c, {0, 0, 130, 76}, 12, hex(0x3a3050, 0.92f), hex(0x1e1830, 0.92f), hex(0xc9a0ff));
-  f.bold.drawCentred(c, "WALLET", 10, {65, 8}, solid(hex(0xc9a0ff)));
+// The panel lays the coin row 35 and the gem row 57 above the picture's bottom, and anchors it
+// at y -0.18 at y 218: at 110 pixels tall both rows clear the raised menu bar (its top at
+// y 262), which covers the picture's lowest rows; the card is drawn where the rows show.
+constexpr int kDisplayWidth = 130, kDisplayHeight = 110;
+
+void drawDisplay(Surface& c, const Fonts&) {
+  drawPanel(c, {0, 26, kDisplayWidth, 64}, 12, hex(0x3a3050), hex(0x1e1830), hex(0xc9a0ff));
 }
 
 Picture listButton(const char* name, const ButtonStyle& s, const char* label) {
@@ -56,7 +59,7 @@ void drawTestIcon(Surface& c, const Fonts& f) {
 
 std::vector<Picture> shopPictures() {
   return {
-      {"shop_display_bg.png", 130, 76, drawDisplay},
+      {"shop_display_bg.png", kDisplayWidth, kDisplayHeight, drawDisplay},
       {"sprite_coin.png", 20, 20,
        [](Surface& c, const Fonts&) {
          drawCoin(c, {10, 10}, 9);
