@@ -147,6 +147,7 @@ TEST_F(AssetPackTest, EveryPictureTheGameNamesIsAReadablePicture) {
       "mm_friends_profile.png",
       "mm_go_back.png",
       "mm_openfeint_badge.png",
+      "particle_default.png",
       "particle_main.png",
       "particle_paper.png",
       "particle_stone.png",

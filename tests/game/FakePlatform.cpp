@@ -39,7 +39,10 @@ void FakePlatform::setFriends(const std::vector<FakeFriend>& list) {
   for (const FakeFriend& f : list) {
     if (json.size() > 1) json += ",";
     json += "{\"id\":" + jsonString(f.id) + ",\"name\":" + jsonString(f.name) +
-            ",\"highScore\":" + jsonString(f.highScore) + "}";
+            ",\"highScore\":" + jsonString(f.highScore);
+    if (!f.rank.empty()) json += ",\"rank\":" + jsonString(f.rank);
+    if (f.online) json += ",\"online\":\"1\"";
+    json += "}";
   }
   friends = json + "]";
 }

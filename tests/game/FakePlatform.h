@@ -14,6 +14,8 @@ struct FakeFriend {
   std::string id;
   std::string name;
   std::string highScore;
+  std::string rank = {};  // left out of the list when empty
+  bool online = false;    // left out when false
 };
 
 class FakePlatform : public TXPlatformAnswers {

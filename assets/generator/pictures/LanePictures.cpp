@@ -19,8 +19,9 @@ void drawStampZone(Surface& c, const Fonts& fonts) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   c.fill(rect({0, 0, w, h}), linear({0, 0}, hex(0xffd040, 0.55f), {w, 0}, hex(0xffd040, 0.0f)));
   c.fill(rect({0, 0, 3, h}), hex(0xfff0a0, 0.9f));
-  for (int i = 0; i < 5; ++i) {
-    const float y = h * (i + 0.5f) / 5;
+  // Below the race bar and its names, which the strip lies over along the top of the screen.
+  for (int i = 0; i < 4; ++i) {
+    const float y = 130 + 50.0f * i;
     drawOutlinedLabel(c, fonts.bold, "TAP", 16, {34, y}, solid(hex(0xffffff, 0.85f)), hex(0xb06a00, 0.6f),
                       1.5f);
   }
