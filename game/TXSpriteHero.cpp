@@ -37,4 +37,6 @@ void TXSpriteHero::setSpeed(float factor) {
   leg->setSpeed(factor);
 }
 
+float TXSpriteHero::getSpeed() const { return head->getSpeed(); }
+
 void TXSpriteHero::swing() { body->swingArm_l(); }

@@ -12,6 +12,8 @@ class TXSpriteHero : public eng::Layer {
   bool init() override;
   // 1.0 is the normal pace of every idle loop.
   void setSpeed(float factor);
+  // The pace the idle loops run at now (every part runs at the same).
+  float getSpeed() const;
   void swing();
 
   TXSpriteHeroHead* getHead() const { return head; }

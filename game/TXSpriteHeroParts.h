@@ -31,6 +31,7 @@ class TXSpriteHeroHead : public TXSpriteHeroPart {
   bool initWithBatchNode(eng::SpriteBatchNode* batch, const eng::Rect& rect, eng::Point partOffset);
   // 1.0 is the normal pace of the idle loops.
   void setSpeed(float factor);
+  float getSpeed() const { return headBobSpeed->getSpeed(); }
   void aniNormal();
 
   eng::Sprite* getHeadSprite() const { return headSprite; }

@@ -13,6 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
 #include "game/StartScene.h"
+#include "game/TXSpriteHero.h"
 #include "TXLibrary/menu/TXMainScene.h"
 #include "tests/game/FakePlatform.h"
 #include "tests/game/GamePlayTest.h"
@@ -71,6 +72,37 @@ TEST_F(GamePlayTest, OnlyATargetStrictlyInsideTheZoneMovesZoomAndSpeed) {
     EXPECT_NEAR(game->getZoom(), expectedZoom, 1e-6);
     EXPECT_NEAR(game->getPlayLayer()->getScale(), 0.5f + expectedZoom, 1e-6);
     EXPECT_NEAR(game->getGameSpeed(), 6 - 3.8f * t, 1e-5);
+  }
+}
+
+TEST_F(GamePlayTest, TheHeroRunsSlowerTheNearerATargetAndAtTheMultiplierAfterEachHit) {
+  TXSpriteHero* hero = game->getHero();
+  struct Case {
+    const char* name;
+    std::vector<float> hitsBefore;  // distances of the judged taps first
+    float x;                        // then a target here, in the zone
+  };
+  const std::vector<Case> cases = {
+      {"far end of the zone", {}, 513.5f},
+      {"half way", {}, 364},
+      {"near end", {}, 214.5f},
+      {"after a poor hit", {30}, 364},
+      {"after the best timing", {30, 1.9f}, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startGame();
+    hero = game->getHero();
+    for (const float d : c.hitsBefore) {
+      judgeOne(d);
+      // The hit target is still the current one: the hero keeps the pace the judging gave it.
+      EXPECT_FLOAT_EQ(hero->getSpeed(), game->getCurrentGameSpeed());
+    }
+    clearLane();
+    addTarget(c.x);
+    step(1);
+    const float t = 1 - (c.x - 214) / 300;  // closeness: 0 at the far end, 1 at the near end
+    EXPECT_NEAR(hero->getSpeed(), game->getCurrentGameSpeed() - t + 0.3f, 1e-5);
   }
 }
 
@@ -166,6 +198,38 @@ TEST_F(FreshGameTest, AnUntappedFirstTargetCrossesTheZoneAndEndsTheGameAsItPasse
     EXPECT_NEAR(speed, 2.2f, 0.05f) << "the zone's near end sets the passing speed";
   }
   EXPECT_TRUE(game->getIsGameOver());
+}
+
+TEST_F(FreshGameTest, TheIntroZoomsInFromFiveAndHoldsTheFrameLoopOffWhileANearFirstTargetComesIn) {
+  // The shortest gaps: the first target is in the approach zone well before the intro ends.
+  srand48(1);
+  ASSERT_TRUE(advanceGeneratorUntil([] { return lrand48() % 600 < 50; }));
+  Scene* scene = StartScene::scene();
+  auto* game = static_cast<StartScene*>(scene->getChildren().front().get());
+  runScene(scene);
+  const auto& targets = game->getTargetLane()->getNodeBatch()->getChildren();
+  ASSERT_EQ(targets.size(), 1u);
+  const Node* first = targets.front().get();
+  Layer* field = game->getPlayLayer();
+  EXPECT_GT(field->getScale(), 4) << "the first frame shows the field from five times up close";
+
+  bool inTheZone = false;
+  float scale = field->getScale();
+  for (int frame = 1; frame < framesFor(0.8); ++frame) {
+    SCOPED_TRACE(frame);
+    step(1);
+    inTheZone = inTheZone || first->getPositionX() < game->getZoneEnd();
+    EXPECT_FLOAT_EQ(game->getGameSpeed(), 6);
+    EXPECT_FLOAT_EQ(game->getZoom(), 0.1f);
+    EXPECT_LT(field->getScale(), scale) << "the intro alone moves the camera";
+    scale = field->getScale();
+  }
+  EXPECT_TRUE(inTheZone);
+  EXPECT_NEAR(scale, 0.6f, 1e-4) << "the scale that the zoom of 0.1 gives";
+
+  step(2);  // the frame loop runs from the end of the intro on
+  EXPECT_LT(game->getGameSpeed(), 6);
+  EXPECT_GT(game->getZoom(), 0.1f);
 }
 
 struct ResultCase {

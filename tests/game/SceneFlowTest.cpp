@@ -1,15 +1,21 @@
-// Start-up and the hand-offs between the main scene and the game: the native init, opening a
-// game from the start item or the result panel's retry, and a game ending in its result.
+// Start-up and the hand-offs between the main scene and the game: the native init, the trip to
+// the background and back, opening a game from the start item or the result panel's retry, and a
+// game ending in its result.
 #include <functional>
 #include <string>
 
 #include "app/NativeInit.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteBatchNode.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "game/MakeNodeLayer.h"
 #include "game/StartScene.h"
+#include "game/TXSpriteHero.h"
+#include "game/TXSpriteHeroParts.h"
 #include "TXLibrary/menu/TXMainScene.h"
 #include "tests/game/FrameCount.h"
 #include "tests/engine/graphics/PngTestFiles.h"
@@ -79,6 +85,41 @@ TEST_F(SceneFlowTest, TheFirstNativeInitRunsTheIntroAndALaterOneOnlyReloadsTextu
   EXPECT_EQ(GLView::shared()->getFrameSize(), (Size{960, 640})) << "the view is not set up again";
   step(1);
   EXPECT_EQ(director->getRunningScene(), first) << "the scene carries on";
+}
+
+TEST_F(SceneFlowTest, InTheBackgroundAGameStandsStillAndOnReturningGoesOnWhereItStood) {
+  Director* director = Director::shared();
+  director->setOpenGLView(nullptr);  // as the app's first surface: the one application object runs
+  tumblerooNativeInit(480, 320);
+  Application* application = Application::shared();
+  ASSERT_NE(application, nullptr);
+  Scene* scene = StartScene::scene();
+  auto* game = static_cast<StartScene*>(scene->getChildren().front().get());
+  director->replaceScene(scene);
+  step(framesFor(1));  // past the intro, the first target on its way in
+  const auto& targets = game->getTargetLane()->getNodeBatch()->getChildren();
+  ASSERT_FALSE(targets.empty());
+  const Ref<Node> first = targets.front();
+  const Node* head = game->getHero()->getHead()->getHeadSprite();
+  const float x = first->getPositionX();
+  const float headY = head->getPositionY();
+  const float scale = game->getPlayLayer()->getScale();
+  const std::size_t soundCalls = sound->calls().size();
+
+  application->applicationDidEnterBackground();
+  step(framesFor(2));
+  EXPECT_EQ(first->getPositionX(), x) << "the lane's loops stood still";
+  EXPECT_EQ(head->getPositionY(), headY) << "the hero's idle loops stood still";
+  EXPECT_EQ(game->getPlayLayer()->getScale(), scale) << "the frame loop's zoom stood still";
+  EXPECT_EQ(sound->calls().size(), soundCalls) << "the music is not touched";
+  EXPECT_FALSE(game->getIsGameOver());
+
+  application->applicationWillEnterForeground();
+  step(1);
+  EXPECT_LT(first->getPositionX(), x);
+  EXPECT_GE(first->getPositionX(), x - 6) << "one frame's step, from where it stood";
+  EXPECT_NE(head->getPositionY(), headY);
+  EXPECT_EQ(sound->calls().size(), soundCalls);
 }
 
 TEST_F(SceneFlowTest, StartAndRetryBothOpenAGameAfterTheSameDelay) {
