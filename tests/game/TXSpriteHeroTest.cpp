@@ -89,21 +89,29 @@ TEST_F(TXSpriteHeroTest, SpeedFactorScalesThePaceOfEveryIdleLoop) {
   }
 }
 
-TEST_F(TXSpriteHeroTest, HeadBobsSevenPointsAndLegsSwingFortyFiveDegreesOnTheirPeriods) {
+TEST_F(TXSpriteHeroTest, EveryIdleLoopMovesByItsAmplitudeOnItsPeriod) {
   struct Case {
     float factor;
     int frames;
-    float headY;     // head offset 35, down 7 in the first half second at pace 1.0
-    float backLeg;   // 0 to 45 in the first second, then to -45 in the next
-    float frontLeg;  // the mirror of the back leg
+    float headY;      // head offset 35, down 7 in the first half second at pace 1.0, back in the next
+    float torsoY;     // body offset 10, down 5 and back on the same second
+    float backPiece;  // to -30 in 0.4 s, back to 0 in 1.2 s
+    float frontPiece; // to -30 in 0.8 s, back to 0 in 0.8 s
+    float backLeg;    // 0 to 45 in the first second, then to -45 in the next
+    float frontLeg;   // the mirror of the back leg
   };
-  for (const Case& c : {Case{1, 30, 28, 22.5f, -22.5f}, Case{1, 60, 35, 45, -45}, Case{2, 30, 35, 45, -45},
-                        Case{2, 60, 35, -45, 45}, Case{2, 75, 28, 0, 0}}) {
+  for (const Case& c : {Case{1, 12, 32.2f, 8, -15, -7.5f, 9, -9}, Case{1, 30, 28, 5, -27.5f, -18.75f, 22.5f, -22.5f},
+                        Case{1, 60, 35, 10, -15, -22.5f, 45, -45}, Case{2, 30, 35, 10, -15, -22.5f, 45, -45},
+                        Case{2, 60, 35, 10, -30, -15, -45, 45}, Case{2, 75, 28, 5, -17.5f, -26.25f, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << c.factor << " × " << c.frames);
     TXSpriteHero* hero = addHero();
     hero->setSpeed(c.factor);
     step(c.frames);
-    EXPECT_NEAR(hero->getHead()->getHeadSprite()->getPositionY(), c.headY, 1e-3);
+    const TXSpriteHeroHead* head = hero->getHead();
+    EXPECT_NEAR(head->getHeadSprite()->getPositionY(), c.headY, 1e-3);
+    EXPECT_NEAR(hero->getBody()->getTorso()->getPositionY(), c.torsoY, 1e-3);
+    EXPECT_NEAR(head->getBackPiece()->getRotation(), c.backPiece, 1e-3);
+    EXPECT_NEAR(head->getFrontPiece()->getRotation(), c.frontPiece, 1e-3);
     EXPECT_NEAR(hero->getLeg()->getBackLeg()->getRotation(), c.backLeg, 1e-3);
     EXPECT_NEAR(hero->getLeg()->getFrontLeg()->getRotation(), c.frontLeg, 1e-3);
     hero->removeFromParentAndCleanup(true);
