@@ -79,6 +79,46 @@ TEST_F(DisplayLayerTest, TotalScoreShowsTheTotalAndPopsUpWhatWasAdded) {
   }
 }
 
+TEST_F(DisplayLayerTest, PointsPopUpBesideTheScoreGrowAndRiseAsTheyShrinkAway) {
+  hud->setTotalScore(176, 176);
+  Node* points = popups().back();
+  // 80 right of and 36 below the score label's top-left corner (350, 370).
+  EXPECT_EQ(points->getPosition(), (Point{430, 334}));
+  EXPECT_EQ(points->getAnchorPoint(), (Point{0.5f, 0.5f}));
+  struct Moment {
+    double seconds;  // since the pop-up
+    float scale;
+    float y;
+  };
+  double elapsed = 0;
+  for (const Moment m : {Moment{0, 0.4f, 334}, Moment{0.05, 1.0f, 334}, Moment{0.15, 0.8f, 334},
+                         Moment{0.55, 0.8f, 334}, Moment{0.65, 0.5f, 344}}) {
+    SCOPED_TRACE(m.seconds);
+    step(framesFor(m.seconds - elapsed));
+    elapsed = m.seconds;
+    EXPECT_NEAR(points->getScale(), m.scale, 1e-4);
+    EXPECT_NEAR(points->getPositionY(), m.y, 1e-3);
+    EXPECT_FLOAT_EQ(points->getPositionX(), 430);
+  }
+}
+
+TEST_F(DisplayLayerTest, TheComboIsGreenAndItsTierSmallerAtItsUpperRight) {
+  hud->setCombo(12, 3);
+  Node* holder = popups().back();
+  ASSERT_EQ(holder->getChildrenCount(), 2u);
+  // The tier label is added at z 0, under the combo label at z 2.
+  auto* tier = static_cast<LabelBMFont*>(holder->getChildren()[0].get());
+  auto* combo = static_cast<LabelBMFont*>(holder->getChildren()[1].get());
+  ASSERT_EQ(combo->getString(), "12  Combo");
+  ASSERT_EQ(tier->getString(), "x3");
+  EXPECT_EQ(combo->getColor(), (Color3B{150, 255, 150}));
+  EXPECT_FLOAT_EQ(combo->getScale(), 1);
+  EXPECT_EQ(tier->getColor(), (Color3B{140, 255, 140}));
+  EXPECT_FLOAT_EQ(tier->getScale(), 0.65f);
+  EXPECT_EQ(tier->getAnchorPoint(), (Point{1.0f, 1.4f}));
+  EXPECT_EQ(tier->getPosition(), (Point{combo->getContentSize().width - 70, 0}));
+}
+
 TEST_F(DisplayLayerTest, EveryPopupRemovesItselfWhenItsSequenceEnds) {
   struct Case {
     const char* name;
