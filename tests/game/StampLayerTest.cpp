@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/LabelBMFont.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TextureCache.h"
@@ -230,6 +231,44 @@ TEST_F(StampLayerTest, EachCollectedItemAddsTheTruncatedBonusAndShowsIt) {
       EXPECT_EQ(game->getHud()->getScoreLabel()->getString(), "Score : " + std::to_string(game->getTotalScore()));
     }
   }
+}
+
+TEST_F(StampLayerTest, OneTapCollectsEveryItemUnderItAndTheStonesBurstBelowTheLastOne) {
+  StampLayer* stamp = openStamp(3);
+  ASSERT_NE(stamp, nullptr);
+  const std::vector<Ref<Node>> launched = items(stamp);
+  ASSERT_EQ(launched.size(), 3u);
+  ParticleSystem* stones = nullptr;
+  for (const Ref<Node>& child : stamp->getChildren()) {
+    if (auto* burst = dynamic_cast<ParticleSystem*>(child.get())) stones = burst;
+  }
+  ASSERT_NE(stones, nullptr);
+  EXPECT_FALSE(stones->isActive());
+  // Two items caught together in the strip, the third higher up: their flights are held there.
+  const Point places[] = {{60, 150}, {80, 170}, {60, 260}};
+  for (std::size_t i = 0; i < launched.size(); ++i) {
+    launched[i]->stopAllActions();
+    launched[i]->setPosition(places[i]);
+  }
+  step(framesFor(0.5));  // the strip has faded in
+  const int bonus = static_cast<int>(120 * game->getCurrentGameSpeed());
+  const int before = game->getTotalScore();
+
+  tapAt({70, 160});  // within 35 points of both, on both axes
+  EXPECT_FALSE(isFlying(stamp, launched[0].get()));
+  EXPECT_FALSE(isFlying(stamp, launched[1].get()));
+  EXPECT_TRUE(isFlying(stamp, launched[2].get()));
+  EXPECT_EQ(game->getTotalScore() - before, 2 * bonus);
+  EXPECT_TRUE(stones->isActive());
+  EXPECT_EQ(stones->getPosition(), (Point{80, 150})) << "20 points below the last item collected";
+  EXPECT_EQ(stamp->getZoneSprite()->getOpacity(), 255) << "one item left: the mode goes on";
+
+  tapAt({60, 260});
+  EXPECT_FALSE(isFlying(stamp, launched[2].get()));
+  EXPECT_EQ(game->getTotalScore() - before, 3 * bonus);
+  EXPECT_EQ(stones->getPosition(), (Point{60, 240}));
+  step(1);
+  EXPECT_LT(stamp->getZoneSprite()->getOpacity(), 255) << "the last one closes it";
 }
 
 TEST_F(StampLayerTest, CollectingEveryItemClosesTheModeAtOnce) {
