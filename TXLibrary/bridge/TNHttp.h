@@ -1,11 +1,12 @@
 #pragma once
-// An asynchronous HTTP request on libcurl's multi interface, stepped by the engine's scheduler.
-#include <curl/curl.h>
-
+// An asynchronous HTTP request stepped by the engine's scheduler; the platform's transfer
+// (libcurl, or the browser's fetch) moves the bytes.
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "TXLibrary/bridge/TNHttpDelegate.h"
+#include "TXLibrary/bridge/TNHttpTransfer.h"
 #include "engine/scene/Node.h"
 
 // One form field of a POST; a list of them ends with a pair whose name is nullptr.
@@ -22,11 +23,9 @@ class TNHttp : public eng::Node {
 
   // Seconds of scheduler time between two steps of the transfer.
   static constexpr float kStepInterval = 0.5f;
-  static constexpr long kMaxRedirections = 10;
-  static constexpr long kConnectTimeoutSeconds = 10;
-  // A body growing past this many bytes aborts the transfer and is delivered empty, so a hostile
-  // server cannot exhaust memory.
-  static constexpr std::size_t kMaxBodyBytes = 16u * 1024u * 1024u;
+  static constexpr long kMaxRedirections = TNHttpTransfer::kMaxRedirections;
+  static constexpr long kConnectTimeoutSeconds = TNHttpTransfer::kConnectTimeoutSeconds;
+  static constexpr std::size_t kMaxBodyBytes = TNHttpTransfer::kMaxBodyBytes;
 
   void setDelegate(TNHttpDelegate* delegate) { delegate_ = delegate; }
   // The address (copied); only http:// and https:// are fetched, here and in redirections.
@@ -37,29 +36,22 @@ class TNHttp : public eng::Node {
   // A raw POST body of length bytes (copied); nullptr makes the request a GET.
   void setPostData(const char* bytes, std::size_t length);
 
-  // Starts the transfer, stepped every kStepInterval; true when libcurl accepted it. The delegate
+  // Starts the transfer, stepped every kStepInterval; true when the platform accepted it. The delegate
   // hears of the end on the step after the transfer finished, never on the first step.
   bool httpSend();
   // Runs the transfer to its end on this thread (blocking); returns a new string with the body.
   TXString* httpSend_Sync();
 
-  // libcurl's text for the last failure (empty when none).
-  const char* getErrorMessage() const { return errorBuffer_; }
+  // The platform's text for the last failure (empty when none).
+  const char* getErrorMessage() const { return transfer_->errorMessage(); }
   // A copy of the body received so far.
-  std::string getData() const { return responseBody_; }
+  std::string getData() const { return transfer_->body(); }
 
-  // The timer step; dt in seconds of scheduler time (unused: libcurl keeps its own clock).
+  // The timer step; dt in seconds of scheduler time (unused: the transfer keeps its own clock).
   void loopUpdate(float dt);
 
  private:
-  static std::size_t writeData(char* data, std::size_t size, std::size_t count, void* userp);
-  void logFinishedTransfers();
-  void logFailure(CURLcode code) const;
-
-  CURLM* multiHandle_ = nullptr;
-  int runningCount_ = 1;  // 1 until libcurl reports otherwise, so the first step never delivers
-  CURL* easyHandle_ = nullptr;
+  std::unique_ptr<TNHttpTransfer> transfer_;
+  bool running_ = true;  // until the transfer reports its end, so the first step never delivers
   TNHttpDelegate* delegate_ = nullptr;  // not owned
-  std::string responseBody_;
-  char errorBuffer_[CURL_ERROR_SIZE] = {};  // libcurl writes at most this much
 };

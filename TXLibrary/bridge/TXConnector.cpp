@@ -2,7 +2,6 @@
 
 #include "TXLibrary/bridge/TDJson.h"
 #include "TXLibrary/bridge/TXAndroidLog.h"
-#include "TXLibrary/bridge/TXConnectorJNI.h"
 #include "TXLibrary/layers/TLAlert.h"
 #include "TXLibrary/layers/TLAlertSNS.h"
 #include "TXLibrary/layers/TXNotificationCenter.h"
@@ -64,25 +63,30 @@ void TXConnector::resetForTesting() {
 
 void TXConnector::setPlatformAnswers(TXPlatformAnswers* answers) { instance().platformAnswers = answers; }
 
+TXPlatformAnswers& TXConnector::platform() {
+  static TXJavaPlatform java;
+  return platformAnswers ? *platformAnswers : java;
+}
+
 void TXConnector::init() {
   isOpenFeintLogin = false;
   eng::FileUtils::shared()->setPopupNotify(false);
   reloadFriends();
   TXManagerAudio::shared();  // preloads the sounds
-  initJNI();
+  platform().init();
 }
 
-void TXConnector::openURL(const std::string& url) { openURLJNI(url); }
+void TXConnector::openURL(const std::string& url) { platform().openURL(url); }
 
-void TXConnector::setAdViewHidden(bool hidden) { setAdViewHiddenJNI(hidden); }
+void TXConnector::setAdViewHidden(bool hidden) { platform().setAdViewHidden(hidden); }
 
 void TXConnector::loginOutFacebook(bool login) {
   if (!login) {
-    loginOutFacebookJNI(false);
+    platform().loginOutFacebook(false);
     return;
   }
-  if (!isFacebookLoginJNI()) {
-    loginOutFacebookJNI(true);
+  if (!platform().isFacebookLogin()) {
+    platform().loginOutFacebook(true);
     return;
   }
   showSignOutAlert(TLAlertSNS::kFacebookTint, "Facebook", "Sign out of facebook",
@@ -91,11 +95,11 @@ void TXConnector::loginOutFacebook(bool login) {
 
 void TXConnector::loginOutTwitter(bool login) {
   if (!login) {
-    loginOutTwitterJNI(false);
+    platform().loginOutTwitter(false);
     return;
   }
-  if (!isTwitterLoginJNI()) {
-    loginOutTwitterJNI(true);
+  if (!platform().isTwitterLogin()) {
+    platform().loginOutTwitter(true);
     return;
   }
   showSignOutAlert(TLAlertSNS::kTwitterTint, "Twitter", "Sign out of twitter",
@@ -131,28 +135,20 @@ void TXConnector::onTwitterSend() {
 void TXConnector::sendFacebookMassage(const std::string& part1, const std::string& part2,
                                       const std::string& part3, const std::string& part4,
                                       const std::string& part5) {
-  sendFacebookMassageJNI(part1, part2, part3, part4, part5);
+  platform().sendFacebookMassage(part1, part2, part3, part4, part5);
 }
 
 void TXConnector::sendTwitterMassage(const std::string& text) {
-  sendTwitterMassageJNI(text + " " + kTweetHashtag);
+  platform().sendTwitterMassage(text + " " + kTweetHashtag);
 }
 
-bool TXConnector::isFacebookLogin() { return isFacebookLoginJNI(); }
+bool TXConnector::isFacebookLogin() { return platform().isFacebookLogin(); }
 
-bool TXConnector::isTwitterLogin() { return isTwitterLoginJNI(); }
+bool TXConnector::isTwitterLogin() { return platform().isTwitterLogin(); }
 
-int TXConnector::getPersonalHighScore() {
-  if (platformAnswers) return platformAnswers->personalHighScore();
-  reloadPersonalHighScoreJNI();
-  return getPersonalHighScoreJNI();
-}
+int TXConnector::getPersonalHighScore() { return platform().personalHighScore(); }
 
-int TXConnector::getAllTimeHighScore() {
-  if (platformAnswers) return platformAnswers->allTimeHighScore();
-  reloadAllTimeHighScoreJNI();
-  return getAllTimeHighScoreJNI();
-}
+int TXConnector::getAllTimeHighScore() { return platform().allTimeHighScore(); }
 
 eng::Array* TXConnector::getFriendDicArray() {
   if (!friendsJson()) return friendRecords.get();
@@ -166,19 +162,17 @@ eng::Array* TXConnector::getFriendDicArray() {
   return friendRecords.get();
 }
 
-std::optional<std::string> TXConnector::friendsJson() {
-  return platformAnswers ? platformAnswers->friendsJson() : getFriendsJsonJNI();
-}
+std::optional<std::string> TXConnector::friendsJson() { return platform().friendsJson(); }
 
-void TXConnector::reloadFriends() { reloadFriendsJNI(); }
+void TXConnector::reloadFriends() { platform().reloadFriends(); }
 
-void TXConnector::submitHighScore(int score) { submitHighScoreJNI(score); }
+void TXConnector::submitHighScore(int score) { platform().submitHighScore(score); }
 
-void TXConnector::showLeaderboard() { showLeaderboardJNI(); }
+void TXConnector::showLeaderboard() { platform().showLeaderboard(); }
 
-void TXConnector::showAchievements() { showAchievementsJNI(); }
+void TXConnector::showAchievements() { platform().showAchievements(); }
 
-void TXConnector::showAddFriend() { showAddFriendJNI(); }
+void TXConnector::showAddFriend() { platform().showAddFriend(); }
 
 void TXConnector::setOpenFeintDelegate(TXOpenFeintDelegate* delegate) {
   openFeintDelegate = delegate;

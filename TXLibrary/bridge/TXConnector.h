@@ -16,8 +16,8 @@ class TXConnector : public eng::Object {
   // Tests only: forgets the delegate, the login flag and the friend records, so the next
   // shared() runs init again.
   static void resetForTesting();
-  // Hosts without a Java VM: the bests and the friends list come from these answers (not owned)
-  // until none is installed again. None, the default, asks Java.
+  // Hosts without a Java VM: the connector asks these answers (not owned) until none is
+  // installed again. None, the default, asks Java.
   static void setPlatformAnswers(TXPlatformAnswers* answers);
 
   void openURL(const std::string& url);
@@ -83,6 +83,8 @@ class TXConnector : public eng::Object {
   std::optional<std::string> friendsJson();
   // One look at the pending purchase; a timer callback while the waiting message shows.
   void checkPurchase(float dt);
+  // The installed answers, else Java.
+  TXPlatformAnswers& platform();
 
   TXOpenFeintDelegate* openFeintDelegate = nullptr;
   bool isOpenFeintLogin = false;

@@ -102,8 +102,21 @@ bool FileUtils::readFile(const std::string& path, std::string& out) {
   return ok;
 }
 
+namespace {
+std::function<void(const std::string&)>& writtenListener() {
+  static std::function<void(const std::string&)> listener;
+  return listener;
+}
+}  // namespace
+
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {
-  return AtomicFileWriter::write(path, data);
+  if (!AtomicFileWriter::write(path, data)) return false;
+  if (writtenListener()) writtenListener()(path);
+  return true;
+}
+
+void FileUtils::setWrittenListener(std::function<void(const std::string& path)> listener) {
+  writtenListener() = std::move(listener);
 }
 
 void FileUtils::setWriteFailureForTesting(std::size_t failAfterBytes) {

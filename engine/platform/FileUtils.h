@@ -1,6 +1,7 @@
 #pragma once
 // Asset search paths and the app's writable directory.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class FileUtils {
   // Writes through a temporary file in the same directory that is flushed and renamed over the
   // target, so a failed write leaves the old file as it was.
   static bool writeFileAtomically(const std::string& path, const std::string& data);
+  // Told the path after every successful writeFileAtomically: a platform whose files live in
+  // memory until it copies them out (the browser's) persists them here. None by default.
+  static void setWrittenListener(std::function<void(const std::string& path)> listener);
   // Makes the next writeFileAtomically fail after writing this many bytes (or all, if fewer) of
   // the temporary file, as a full disk would; one-shot. Tests only.
   static void setWriteFailureForTesting(std::size_t failAfterBytes);

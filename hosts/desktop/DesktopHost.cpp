@@ -1,5 +1,7 @@
 #include "hosts/desktop/DesktopHost.h"
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
@@ -183,32 +185,43 @@ void DesktopHost::draw() {
   SDL_RenderPresent(renderer_);
 }
 
-int DesktopHost::run(std::optional<long> autoplayFrames) {
+void DesktopHost::begin(std::optional<long> autoplayFrames) {
+  autoplayFrames_ = autoplayFrames;
   if (autoplayFrames) autoplayer_.emplace();
   quit_ = false;
+  framesRun_ = 0;
   updateFrameSize();
-  eng::Director* director = eng::Director::shared();
-  long frames = 0;
   pacer_.restart(secondsNow());
+}
+
+int DesktopHost::advance(int most) {
+  const int due = std::min(pacer_.due(secondsNow()), most);
+  if (due == 0) {
+    pollEvents();
+    return 0;
+  }
+  eng::Director* director = eng::Director::shared();
+  int ran = 0;
+  for (; ran < due && !quit_; ++ran) {
+    if (autoplayer_) {
+      if (const auto tap = autoplayer_->plan(director->getRunningScene())) pushTap(*tap);
+    }
+    pollEvents();
+    keyboard_.applyRequests();
+    frames_.step(1);
+    takeNotices();
+    if (autoplayFrames_ && ++framesRun_ >= *autoplayFrames_) quit_ = true;
+  }
+  if (!hidden_) draw();
+  return ran;
+}
+
+int DesktopHost::run(std::optional<long> autoplayFrames) {
+  begin(autoplayFrames);
   while (!quit_) {
-    const int due = pacer_.due(secondsNow());
-    if (due == 0) {
-      pollEvents();
-      const double wait = pacer_.untilNext(secondsNow());
-      if (wait > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
-      continue;
-    }
-    for (int step = 0; step < due && !quit_; ++step) {
-      if (autoplayer_) {
-        if (const auto tap = autoplayer_->plan(director->getRunningScene())) pushTap(*tap);
-      }
-      pollEvents();
-      keyboard_.applyRequests();
-      frames_.step(1);
-      takeNotices();
-      if (autoplayFrames && ++frames >= *autoplayFrames) quit_ = true;
-    }
-    if (!hidden_) draw();
+    if (advance() > 0) continue;
+    const double wait = pacer_.untilNext(secondsNow());
+    if (wait > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
   }
   return 0;
 }

@@ -4,6 +4,8 @@
 // with the platform's notices over it.
 #include <SDL.h>
 
+#include <cstdint>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +43,13 @@ class DesktopHost {
   // Runs until the window is closed or Q is pressed or, with autoplayFrames, until that many
   // frames were played by the auto player. Returns the exit status.
   int run(std::optional<long> autoplayFrames);
+  // The frame loop one turn at a time, for a platform that calls back once per display frame
+  // (the browser): begin, then advance on every call; run is these two in a loop.
+  void begin(std::optional<long> autoplayFrames);
+  // The director steps due by the wall clock (at most `most`), each after the events that came
+  // before it, and a draw when any ran; with none due, only the events. Returns the steps run.
+  int advance(int most = std::numeric_limits<int>::max());
+  std::uint64_t stepsRun() const { return frames_.framesRun(); }
   int autoplayTaps() const { return autoplayer_ ? autoplayer_->taps() : 0; }
 
   // Where notices for the window come from (the platform stand-in's queue), asked once a frame
@@ -72,6 +81,8 @@ class DesktopHost {
   std::optional<AutoPlayer> autoplayer_;
   NoticeSource noticeSource_;
   notice::NoticeOverlay notices_;
+  std::optional<long> autoplayFrames_;
+  long framesRun_ = 0;
   bool quit_ = false;
   bool hidden_ = false;
   bool unfocused_ = false;

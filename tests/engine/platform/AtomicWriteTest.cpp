@@ -81,3 +81,21 @@ TEST_F(AtomicWrite, ReadFileFailsOnMissingFilesAndDirectoriesWithoutTouchingTheO
 }
 
 }  // namespace
+
+// The browser copies its files out when told of a write: a write that failed must not be told,
+// since nothing new is there to keep.
+TEST_F(AtomicWrite, TheWrittenListenerHearsOfSuccessfulWritesOnly) {
+  std::vector<std::string> heard;
+  FileUtils::setWrittenListener([&](const std::string& path) { heard.push_back(path); });
+  const std::string path = dir.file("kept.txt");
+  EXPECT_TRUE(FileUtils::writeFileAtomically(path, "one"));
+  FileUtils::setWriteFailureForTesting(1);
+  {
+    LogCapture log;
+    EXPECT_FALSE(FileUtils::writeFileAtomically(path, "two"));
+  }
+  EXPECT_FALSE(FileUtils::writeFileAtomically(dir.file("missing/dir/file.txt"), "three"));
+  FileUtils::setWrittenListener(nullptr);
+  EXPECT_TRUE(FileUtils::writeFileAtomically(path, "four"));
+  EXPECT_EQ(heard, std::vector<std::string>{path});
+}
