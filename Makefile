@@ -6,7 +6,7 @@ PLAY_DIR := build/play
 export ASAN_OPTIONS ?= detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:detect_stack_use_after_return=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps test-build test shuffle release play fuzz soak clean
+.PHONY: deps test-build test shuffle release play web web-play web-test fuzz soak clean
 
 deps:
 	@tools/install-deps.sh
@@ -32,6 +32,21 @@ play: deps
 	cmake -S . -B $(PLAY_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUMBLEROO_TESTS=OFF -DTUMBLEROO_BENCH=OFF
 	cmake --build $(PLAY_DIR) -j $(JOBS)
 	tools/play.sh $(PLAY_DIR)
+
+# The game for the browser in build/web (Emscripten; the C libraries are built for WebAssembly
+# from Debian's source packages once, under build/wasm-libs), and a local server for it.
+web: deps
+	tools/web/build.sh $(JOBS)
+
+web-play: web
+	tools/web/play.sh build/web
+
+# The game in headless chromium: the home menu against its golden, a game to its result, and
+# the setting and the best score after a reload (CI runs it after the tests).
+web-test: web
+	tools/install-deps.sh tools/web/test-deps.txt
+	tools/web/browser-driver.sh
+	node tests/web/browser_test.mjs
 
 # Each fuzzer for FUZZ_SECONDS (CI: about a minute each); fails on any crash.
 FUZZ_SECONDS ?= 60

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in tools/deps.txt that are missing. As root it runs
-# apt-get itself; otherwise it prints the one command to run and fails.
+# Installs the Debian packages listed in tools/deps.txt (or the list given) that are missing. As
+# root it runs apt-get itself; otherwise it prints the one command to run and fails.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 missing=()
@@ -9,7 +9,7 @@ while read -r pkg; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$pkg")
   fi
-done < "$here/deps.txt"
+done < "${1:-$here/deps.txt}"
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 if [[ $(id -u) -eq 0 ]]; then
   echo "Installing: ${missing[*]}"

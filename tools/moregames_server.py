@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""A local more-games server for playing on the desktop.
+"""A local more-games server for playing on the desktop and in the browser.
 
-Writes the sample games' pictures into the game's writable directory, binds 127.0.0.1 (a free
-port unless --port gives one), prints the port on one line and serves until it is stopped:
+Writes the sample games' pictures into the game's writable directory (--data), binds 127.0.0.1
+(a free port unless --port gives one), prints the port on one line and serves until it is stopped:
   POST /getvalue   the sample games as a JSON array of objects with "download", "explanation",
                    "os", "image" and "title"; "image" names a picture in the writable directory
+  GET /PATH        with --static DIR, the file PATH inside DIR (/ is index.html), for the browser
 Anything else is answered 404. Only the standard library is used.
 """
 import argparse
 import http.server
 import json
+import mimetypes
 import os
 import struct
 import sys
@@ -92,19 +94,52 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(self.answer)
 
     def do_GET(self):
-        self.send_error(404)
+        path = static_file(self.server.static_dir, self.path)
+        if path is None:
+            self.send_error(404)
+            return
+        with open(path, "rb") as served:
+            body = served.read()
+        self.send_response(200)
+        self.send_header("Content-Type", content_type(path))
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Cache-Control", "no-store")
+        self.end_headers()
+        self.wfile.write(body)
+
+
+def static_file(directory, request_path):
+    """The file a GET names inside directory, or None: nothing outside it is ever served."""
+    if directory is None:
+        return None
+    relative = request_path.split("?", 1)[0].lstrip("/") or "index.html"
+    root = os.path.realpath(directory)
+    path = os.path.realpath(os.path.join(root, relative))
+    if os.path.commonpath([root, path]) != root or not os.path.isfile(path):
+        return None
+    return path
+
+
+def content_type(path):
+    # The browser compiles WebAssembly while it downloads only when it is served as such.
+    if path.endswith(".wasm"):
+        return "application/wasm"
+    return mimetypes.guess_type(path)[0] or "application/octet-stream"
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--data", required=True, help="the game's writable directory, where the pictures go")
+    parser.add_argument("--data", help="the game's writable directory, where the pictures go")
+    parser.add_argument("--static", help="a folder whose files GET requests are answered with")
     parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (default: a free one)")
     options = parser.parse_args()
-    write_pictures(options.data)
+    if options.data:
+        write_pictures(options.data)
     try:
         server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), Handler)
     except OSError as error:
         sys.exit("moregames_server: cannot listen on 127.0.0.1:%d: %s" % (options.port, error))
+    server.static_dir = options.static
     print(server.server_address[1], flush=True)
     try:
         server.serve_forever()

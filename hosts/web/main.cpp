@@ -1,0 +1,61 @@
+// tumbleroo in the browser: the desktop host's window, input and sound on Emscripten's SDL2,
+// stepped from the browser's animation frames, with the platform's services served by the page.
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "TXLibrary/bridge/TXConnector.h"
+#include "app/NativeInit.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SoundEngine.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/MixerSoundEngine.h"
+#include "hosts/web/FrameReport.h"
+#include "hosts/web/WebPlatformAnswers.h"
+#include "hosts/web/WebServices.h"
+
+using tumbleroo::desktop::DesktopHost;
+
+namespace {
+
+// The page lives as long as its tab: what the host needs is kept for good.
+DesktopHost* host = nullptr;
+tumbleroo::web::WebPlatformAnswers platform;
+
+void onAnimationFrame() {
+  const int allowed = tumbleroo::web::stepsAllowed(host->stepsRun());
+  if (allowed == 0) return;  // held by the page: the picture stays as it is
+  const double started = emscripten_get_now();
+  const int steps = allowed > 0 ? host->advance(allowed) : host->advance();
+  if (steps > 0) tumbleroo::web::reportFrame(steps, emscripten_get_now() - started);
+}
+
+}  // namespace
+
+int main() {
+  tumbleroo::web::installWebServices();
+  eng::FileUtils::shared()->addSearchPath(tumbleroo::web::kAssetDirectory);
+  // The more-games list comes from the page's own server unless the page was told otherwise.
+  const char* server = std::getenv("TUMBLEROO_MOREGAMES_URL");
+  if (!server || !*server) setenv("TUMBLEROO_MOREGAMES_URL", tumbleroo::web::pageOrigin().c_str(), 1);
+
+  std::string error;
+  std::unique_ptr<DesktopHost> made = DesktopHost::create(error);
+  if (!made) {
+    std::fprintf(stderr, "tumbleroo: %s\n", error.c_str());
+    return 1;
+  }
+  host = made.release();
+  std::printf("tumbleroo: %s\n", host->describe().c_str());
+  eng::SoundEngine::install(std::make_unique<tumbleroo::desktop::MixerSoundEngine>());
+  TXConnector::setPlatformAnswers(&platform);
+
+  tumblerooNativeInit(host->surfaceWidth(), host->surfaceHeight());
+  host->begin(std::nullopt);
+  // Called on every animation frame; main returns to the browser here and never comes back.
+  emscripten_set_main_loop(onAnimationFrame, 0, true);
+  return 0;
+}
