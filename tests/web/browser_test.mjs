@@ -1,0 +1,134 @@
+// The browser test: the game built for the browser (make web) in Debian's headless chromium.
+// It loads the page, compares the home menu with its golden picture, switches music off, plays a
+// game with mouse and touch to its result, reloads, checks that the setting and the best score
+// were kept in the browser's storage, and opens the more-games list fetched from the page's
+// server. Any console error or uncaught exception fails it.
+//   node tests/web/browser_test.mjs   (TUMBLEROO_UPDATE_GOLDEN=1 writes the golden instead)
+import path from 'node:path';
+import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { serve, launchBrowser, viewport, pagePoint, collectFaults, consoleLine, waitForSteps, projectRoot }
+  from './browser.mjs';
+import { compareWithGolden } from './golden.mjs';
+
+// The home menu after the intro, at exactly this many director steps (5 s of game time).
+const MENU_STEPS = 300;
+const GOLDEN = path.join(projectRoot, 'tests/hosts/golden/webgl/menu_home.png');
+// Design points of what the test presses.
+const START = [97, 75];
+const SETTINGS = [25, 85];
+const MUSIC = [31, 155];
+const MORE_GAMES = [447, 72];
+const LANE = [400, 160];
+const TAP_EVERY_MS = 120;
+const GAME_TIMEOUT_MS = 180000;
+
+const results = [];
+function check(name, ok, detail = '') {
+  results.push({ name, ok });
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${name}${detail ? ` (${detail})` : ''}`);
+}
+
+async function press(page, [x, y]) {
+  const point = pagePoint(x, y);
+  await page.mouse.click(point.x, point.y);
+}
+
+async function readDataFile(page, name) {
+  return page.evaluate((file) => {
+    try { return FS.readFile('/data/' + file, { encoding: 'utf8' }); } catch (missing) { return null; }
+  }, name);
+}
+
+// Taps the lane with a finger until the result arrives; the score the platform was given.
+async function playToResult(page) {
+  const submitted = consoleLine(page, /score (\d+) submitted/, GAME_TIMEOUT_MS);
+  let over = false;
+  submitted.then(() => { over = true; }, () => { over = true; });
+  const lane = pagePoint(...LANE);
+  let taps = 0;
+  while (!over) {
+    await page.touchscreen.tap(lane.x, lane.y);
+    taps += 1;
+    await page.waitForTimeout(TAP_EVERY_MS);
+  }
+  const [, score] = await submitted;
+  return { score: Number(score), taps };
+}
+
+async function main() {
+  const webDir = path.join(projectRoot, 'build/web');
+  const shots = path.join(projectRoot, 'build/web-test');
+  mkdirSync(shots, { recursive: true });
+  const server = await serve(webDir);
+  const browser = await launchBrowser();
+  try {
+    const context = await browser.newContext({ viewport, hasTouch: true });
+    const page = await context.newPage();
+    const faults = collectFaults(page);
+
+    const started = consoleLine(page, /browser mode: personal best (\d+)/, 30000);
+    await page.goto(`${server.origin}/?holdAt=${MENU_STEPS}`);
+    await started;
+    await page.waitForFunction(() => Module.tumblerooFrames.firstFrameAt !== null, null, { timeout: 30000 });
+    check('the first frame is drawn', true);
+    await waitForSteps(page, MENU_STEPS);
+    const menu = await page.screenshot({ path: path.join(shots, 'menu_home.png') });
+    if (process.env.TUMBLEROO_UPDATE_GOLDEN === '1') {
+      mkdirSync(path.dirname(GOLDEN), { recursive: true });
+      writeFileSync(GOLDEN, menu);
+      console.log(`golden written: ${GOLDEN}`);
+    } else {
+      const comparison = await compareWithGolden(browser, menu, readFileSync(GOLDEN));
+      check('the home menu matches its golden', comparison.matches, comparison.detail);
+    }
+    await page.evaluate(() => { Module.tumblerooFrames.holdAtStep = null; });
+
+    // Music off through the settings column: the setting to find again after the reload.
+    await press(page, SETTINGS);
+    await page.waitForTimeout(800);
+    await press(page, MUSIC);
+    await page.waitForTimeout(300);
+    check('the music switch is stored as off', /setting_music=false/.test(await readDataFile(page, 'settings.txt')));
+
+    await press(page, START);
+    const { score, taps } = await playToResult(page);
+    await page.waitForTimeout(3000);  // the result panel counts up
+    await page.screenshot({ path: path.join(shots, 'result_panel.png') });
+    check('a game is played to its result', Number.isInteger(score), `score ${score} after ${taps} taps`);
+    check('the game scored', score > 0, `score ${score}`);
+
+    await page.evaluate(() => Module.tumblerooStorage.idle());
+    const restarted = consoleLine(page, /browser mode: personal best (\d+)/, 30000);
+    await page.goto(`${server.origin}/`);  // the same page again, this time not held
+    const [, best] = await restarted;
+    check('the best score survives a reload', Number(best) === score, `personal best ${best}`);
+    await waitForSteps(page, 10);
+    check('the music switch survives a reload', /setting_music=false/.test(await readDataFile(page, 'settings.txt')));
+
+    // The more-games list from the page's own server, through the browser's fetch.
+    await waitForSteps(page, MENU_STEPS);
+    // The converter's closing trace line tells that the answer arrived and was read.
+    const fetched = consoleLine(page, /\[TDJson\] - end -/, 20000);
+    await press(page, MORE_GAMES);
+    await fetched;
+    await page.waitForTimeout(2000);
+    await page.screenshot({ path: path.join(shots, 'more_games.png') });
+    check('the more-games list arrives from the page\'s server', true);
+
+    for (const fault of faults) console.log(fault);
+    check('no console error and no uncaught exception', faults.length === 0, `${faults.length} seen`);
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+}
+
+try {
+  await main();
+} catch (error) {
+  console.log(`FAILED: ${error.stack || error}`);
+  results.push({ name: 'the run', ok: false });
+}
+const failed = results.filter((result) => !result.ok).length;
+console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
