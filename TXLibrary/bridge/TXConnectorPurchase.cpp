@@ -1,6 +1,5 @@
 // The shop's purchases: the waiting message while the store is asked, and the way it ends.
 #include "TXLibrary/bridge/TXConnector.h"
-#include "TXLibrary/bridge/TXConnectorJNI.h"
 #include "TXLibrary/layers/TXNotificationCenter.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
@@ -14,7 +13,7 @@ eng::Scheduler* scheduler() {
 
 void TXConnector::purchaseToType(int type) {
   TXNotificationCenter::shared()->showMessage("Wating for ...");
-  purchaseToTypeJNI(type);
+  platform().purchaseToType(type);
   purchaseWaited = 0;
   scheduler()->schedule(this, eng::selector(&TXConnector::checkPurchase), kPurchasePollSeconds, false);
 }
@@ -22,7 +21,7 @@ void TXConnector::purchaseToType(int type) {
 void TXConnector::checkPurchase(float) {
   // The timer fires once per poll interval and hands over only the frame's step.
   purchaseWaited += kPurchasePollSeconds;
-  if (isPurchaseFinishedJNI()) {
+  if (platform().isPurchaseFinished()) {
     purchaseDidComplete();
     return;
   }

@@ -60,6 +60,14 @@ void TXPlatformAnswers::sendTwitterMassage(const std::string& tweet) {
   sendTwitterMassageJNI(tweet);
 }
 
+void TXPlatformAnswers::purchaseToType(int type) {
+  purchaseToTypeJNI(type);
+}
+
+bool TXPlatformAnswers::isPurchaseFinished() {
+  return isPurchaseFinishedJNI();
+}
+
 int TXJavaPlatform::personalHighScore() {
   reloadPersonalHighScoreJNI();
   return getPersonalHighScoreJNI();

@@ -39,6 +39,10 @@ class TXPlatformAnswers {
                                    const std::string& part5);
   // The finished tweet.
   virtual void sendTwitterMassage(const std::string& tweet);
+  // Asks the store for the purchase of the type (the shop's 2000 to 2003).
+  virtual void purchaseToType(int type);
+  // True once the store has answered the last purchase (bought, cancelled or failed).
+  virtual bool isPurchaseFinished();
 };
 
 // The app's Java part for everything: each best is reloaded just before it is read.

@@ -127,7 +127,7 @@ void DesktopHost::pollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) {
-      quit_ = true;
+      quit_ = quit_ || quittable_;
     } else if (event.type == SDL_WINDOWEVENT) {
       handleWindowEvent(event.window);
       SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
@@ -135,7 +135,7 @@ void DesktopHost::pollEvents() {
       // While the player types, the keys are text; only Escape still means Back.
       if (const auto key = input::gameKeyFor(event, eng::Keyboard::shared().isShown())) {
         keys_.press(*key);
-        if (*key == input::GameKey::Quit) quit_ = true;
+        if (*key == input::GameKey::Quit) quit_ = quit_ || quittable_;
       } else {
         keyboard_.handle(event);
       }

@@ -50,6 +50,9 @@ class DesktopHost {
   // before it, and a draw when any ran; with none due, only the events. Returns the steps run.
   int advance(int most = std::numeric_limits<int>::max());
   std::uint64_t stepsRun() const { return frames_.framesRun(); }
+  // Whether closing the window or Q ends the run (true); a page is closed by its tab, not by
+  // the game, so the browser turns it off.
+  void setQuittable(bool quittable) { quittable_ = quittable; }
   int autoplayTaps() const { return autoplayer_ ? autoplayer_->taps() : 0; }
 
   // Where notices for the window come from (the platform stand-in's queue), asked once a frame
@@ -83,6 +86,7 @@ class DesktopHost {
   notice::NoticeOverlay notices_;
   std::optional<long> autoplayFrames_;
   long framesRun_ = 0;
+  bool quittable_ = true;
   bool quit_ = false;
   bool hidden_ = false;
   bool unfocused_ = false;

@@ -45,6 +45,14 @@ int call(const char* method, const nlohmann::json& arguments = nlohmann::json::a
                             arguments.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 
+std::optional<std::string> text(const char* method) {
+  char* answer = callPlatformText(method, "[]");
+  if (!answer) return std::nullopt;
+  std::string copy(answer);
+  std::free(answer);
+  return copy;
+}
+
 }  // namespace
 
 int WebPlatformAnswers::personalHighScore() {
@@ -56,11 +64,11 @@ int WebPlatformAnswers::allTimeHighScore() {
 }
 
 std::optional<std::string> WebPlatformAnswers::friendsJson() {
-  char* text = callPlatformText("getFriendsJson", "[]");
-  if (!text) return std::nullopt;
-  std::string json(text);
-  std::free(text);
-  return json;
+  return text("getFriendsJson");
+}
+
+std::optional<std::string> WebPlatformAnswers::takeNotice() {
+  return text("takeNotice");
 }
 
 void WebPlatformAnswers::init() {
@@ -119,6 +127,14 @@ void WebPlatformAnswers::sendFacebookMassage(const std::string& part1, const std
 
 void WebPlatformAnswers::sendTwitterMassage(const std::string& tweet) {
   call("sendTwitterMassage", nlohmann::json::array({tweet}));
+}
+
+void WebPlatformAnswers::purchaseToType(int type) {
+  call("purchaseToType", nlohmann::json::array({type}));
+}
+
+bool WebPlatformAnswers::isPurchaseFinished() {
+  return call("isPurchaseFinished") != 0;
 }
 
 }  // namespace tumbleroo::web

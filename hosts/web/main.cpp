@@ -52,6 +52,8 @@ int main() {
   std::printf("tumbleroo: %s\n", host->describe().c_str());
   eng::SoundEngine::install(std::make_unique<tumbleroo::desktop::MixerSoundEngine>());
   TXConnector::setPlatformAnswers(&platform);
+  host->setQuittable(false);
+  host->setNoticeSource(&tumbleroo::web::WebPlatformAnswers::takeNotice);
 
   tumblerooNativeInit(host->surfaceWidth(), host->surfaceHeight());
   host->begin(std::nullopt);

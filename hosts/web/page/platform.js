@@ -1,26 +1,49 @@
 // The connector's platform in the browser, the counterpart of the Java stand-in's desktop mode:
-// a local leaderboard in the writable directory, sample friends around the player's best,
-// log-in switches, and posts, tweets and links written to the console, never sent or opened.
+// a local leaderboard in the writable directory, sample friends along the race bar, log-in
+// switches, test purchases answered at once, and posts, tweets and links written to the console,
+// never sent or opened. What a phone would have opened is also queued as a notice that the web
+// host takes once a frame and shows over the game.
 Module.tumblerooPlatform = (function () {
   var BOARD = '/data/txgamekit-leaderboard.properties';
   // The other players' best until someone beats it, so the race bar has an end from the start.
   var WORLD_BEST = 3000;
+  // Their scores are shares of the all-time best spread evenly along the race bar (16 % of it
+  // apart), so their marks and names stand apart wherever the player's own best lies.
   var FRIENDS = [
-    // name, share of the player's best, online, last played game
-    ['Ari', 0.6, true, 'Tumbleroo'],
-    ['Bea', 0.85, false, 'Pebble Hop'],
-    ['Cosmo', 1.05, true, 'Tumbleroo'],
-    ['Dilly', 1.2, false, 'Lantern Drift'],
-    ['Elko', 1.45, true, 'Tumbleroo'],
+    // name, share of the all-time best, online, last played game
+    ['Ari', 0.12, true, 'Tumbleroo'],
+    ['Bea', 0.28, false, 'Pebble Hop'],
+    ['Cosmo', 0.44, true, 'Tumbleroo'],
+    ['Dilly', 0.60, false, 'Lantern Drift'],
+    ['Elko', 0.76, true, 'Tumbleroo'],
   ];
   var FIRST_FRIEND_ID = 4100101;
-  var BEST_BEFORE_ANY = 1000;  // whom the friends gather around before the player has a best
+  var GEM_PACKS = ['12 Gems', '27 Gems', '70 Gems', '200 Gems'];  // purchase types 2000 to 2003
+  var MAX_NOTICES = 8;  // beyond this many untaken notices the oldest is dropped
+  var MAX_QUOTED = 48;  // characters of outside text (a link, a post) a notice keeps
 
   var board = null;  // read on first use: the directory is mounted only when the game starts
   var facebookLogin = false;
   var twitterLogin = false;
+  var notices = [];
 
   function log(text) { console.log('txgamekit: ' + text); }
+
+  function notice(text) {
+    if (notices.length === MAX_NOTICES) notices.shift();
+    notices.push(text);
+  }
+
+  // The text cut to MAX_QUOTED characters (never inside one) with an ellipsis when longer.
+  function quoted(text) {
+    var characters = Array.from(text);
+    return characters.length <= MAX_QUOTED ? text : characters.slice(0, MAX_QUOTED - 1).join('') + '\u2026';
+  }
+
+  function packName(type) {
+    var index = type - 2000;
+    return index >= 0 && index < GEM_PACKS.length ? GEM_PACKS[index] : 'purchase type ' + type;
+  }
 
   function readBoard() {
     var personal = 0;
@@ -65,13 +88,12 @@ Module.tumblerooPlatform = (function () {
 
   function friendsJson() {
     var best = current();
-    var around = best.personal > 0 ? best.personal : BEST_BEFORE_ANY;
     return JSON.stringify(FRIENDS.map(function (friend, i) {
       return {
         id: String(FIRST_FRIEND_ID + i),
         name: friend[0],
         online: friend[2] ? '1' : '0',
-        highScore: String(Math.min(Math.round(around * friend[1]), best.allTime)),
+        highScore: String(Math.round(best.allTime * friend[1])),
         // The shares rise with the index, so the last friend ranks first.
         rank: String(FRIENDS.length - i),
         lastPlayedGame: friend[3],
@@ -84,17 +106,27 @@ Module.tumblerooPlatform = (function () {
       var best = current();
       log('browser mode: personal best ' + best.personal + ', all-time best ' + best.allTime);
     },
-    openURL: function (url) { log('link (not opened): ' + url); },
+    openURL: function (url) {
+      log('link (not opened): ' + url);
+      notice('A phone would open ' + quoted(url));
+    },
     showLeaderboard: function () {
       var best = current();
       log('leaderboard: personal best ' + best.personal + ', all-time best ' + best.allTime);
+      notice('Leaderboard: your best ' + best.personal + ", all players' best " + best.allTime);
     },
-    showAchievements: function () { log('achievements: there are none in the browser'); },
+    showAchievements: function () {
+      log('achievements: there are none in the browser');
+      notice('Achievements: there are none in the browser');
+    },
     getPersonalHighScore: function () { return current().personal; },
     getAllTimeHighScore: function () { return current().allTime; },
     getFriendsJson: friendsJson,
     reloadFriends: function () {},
-    showAddFriend: function () { log('add friend: the sample friends are all there is'); },
+    showAddFriend: function () {
+      log('add friend: the sample friends are all there is');
+      notice('Add friend: the browser has only its sample friends');
+    },
     submitHighScore: function (score) {
       var best = current();
       // The all-time best is never below the personal one, so a score that beats neither changes nothing.
@@ -108,17 +140,31 @@ Module.tumblerooPlatform = (function () {
     loginOutFacebook: function (login) {
       facebookLogin = login;
       log(login ? 'Facebook: logged in' : 'Facebook: logged out');
+      notice(login ? 'Logged in to Facebook (a browser stand-in account)' : 'Logged out of Facebook');
     },
     sendFacebookMassage: function (a, b, c, d, e) {
       log('Facebook post (not sent): ' + [a, b, c, d, e].join(' | '));
+      notice('Facebook post, not sent from the browser: ' + quoted(a === '' ? b : a));
     },
     loginOutTwitter: function (login) {
       twitterLogin = login;
       log(login ? 'Twitter: logged in' : 'Twitter: logged out');
+      notice(login ? 'Logged in to Twitter (a browser stand-in account)' : 'Logged out of Twitter');
     },
-    sendTwitterMassage: function (text) { log('tweet (not sent): ' + text); },
+    sendTwitterMassage: function (text) {
+      log('tweet (not sent): ' + text);
+      notice('Tweet, not sent from the browser: ' + quoted(text));
+    },
     isFacebookLogin: function () { return facebookLogin; },
     isTwitterLogin: function () { return twitterLogin; },
     setAdViewHidden: function (hidden) { log(hidden ? 'ad banner hidden' : 'ad banner shown'); },
+    // As a store's test purchase: answered at once, nothing charged (and the game credits nothing).
+    purchaseToType: function (type) {
+      log('test purchase of ' + packName(type) + ' completed, nothing charged');
+      notice('Test purchase of ' + packName(type) + ' completed: nothing charged or credited');
+    },
+    isPurchaseFinished: function () { return true; },
+    // The oldest notice for the game's window not yet taken, or null.
+    takeNotice: function () { return notices.length ? notices.shift() : null; },
   };
 })();
