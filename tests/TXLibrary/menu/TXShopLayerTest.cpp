@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TXLibrary/layers/TXNotificationCenter.h"
 #include "TXLibrary/menu/TXCellParts.h"
 #include "TXLibrary/menu/TXShopLayer.h"
 #include "TXLibrary/menu/TXShopTableLayer.h"
@@ -13,6 +14,7 @@
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemImage.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/TXLibrary/bridge/jni/ConnectorStandIn.h"
 #include "tests/TXLibrary/menu/PanelTest.h"
 #include "tests/engine/graphics/PngTestFiles.h"
 
@@ -163,6 +165,34 @@ TEST_F(ShopPanelTest, OtherListsShowNoPictureAndTheirButtonsDoNothing) {
     EXPECT_EQ(scene->getChildrenCount(), onScene);
     EXPECT_FALSE(testAlertShown());
   }
+}
+
+TEST_F(ShopPanelTest, EachGemPackRowBuysItsOwnPackAndTheTradesBuyNothing) {
+  TXShopTableLayer* list = openShopList();
+  TXNotificationCenter::shared()->setActivitySceneDelegate(scene);
+  struct Case {
+    unsigned row;
+    const char16_t* purchase;  // the call that reaches Java, or none
+  };
+  // "200 Gems", "70 Gems", "27 Gems" and "12 Gems", then two trades.
+  const Case cases[] = {{0, u"purchaseToType(2003)"}, {1, u"purchaseToType(2002)"}, {2, u"purchaseToType(2001)"},
+                        {3, u"purchaseToType(2000)"}, {4, nullptr},                 {5, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("row " + std::to_string(c.row));
+    standIn::reset();
+    standIn::setPurchaseFinished(true);  // the store answers at its first poll
+    tapNode(rowButtonOf(showRow(list, c.row)));
+    std::vector<std::u16string> purchases;
+    for (const std::u16string& call : standIn::calls()) {
+      if (call.starts_with(u"purchaseToType")) purchases.push_back(call);
+    }
+    EXPECT_EQ(purchases, c.purchase ? std::vector<std::u16string>{c.purchase} : std::vector<std::u16string>{});
+    EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox() != nullptr, c.purchase != nullptr)
+        << "the waiting message while the store is asked";
+    stepSeconds(0.6f);
+    EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
+  }
+  EXPECT_FALSE(testAlertShown());
 }
 
 TEST_F(ShopPanelTest, LastTradeOfTheFirstListOpensTheTestDialog) {
