@@ -7,6 +7,8 @@
 #include "TXLibrary/bridge/TXConnector.h"
 #include "TXLibrary/layers/TXSpriteIndicator.h"
 #include "TXLibrary/menu/TXPrintable.h"
+#include "TXLibrary/menu/TXSpriteFacebook.h"
+#include "TXLibrary/menu/TXSpriteTwitter.h"
 #include "TXLibrary/storage/TXDBManager.h"
 #include "TXLibrary/storage/TXXMLDatabase.h"
 #include "engine/graphics/LabelTTF.h"
@@ -211,6 +213,57 @@ TEST_F(FriendsPanelTest, OpeningReloadsTheFriendsAndTheBarOpensTheAddFriendScree
   step(1);
   EXPECT_EQ(standIn::calls().size(), 1u);
   EXPECT_FALSE(list->getIsMessageButton());
+}
+
+TEST_F(FriendsPanelTest, TheBarsSocialButtonsLogInOrOpenTheirShareDialog) {
+  struct Case {
+    const char* name;
+    bool facebook;           // which button: Facebook, else Twitter
+    bool loggedIn;
+    const char16_t* logIn;   // the log-in asked of Java, or none
+    const char* dialogTitle; // the share dialog shown, or none
+  };
+  const Case cases[] = {
+      {"Facebook, logged out", true, false, u"loginOutFacebook(true)", nullptr},
+      {"Twitter, logged out", false, false, u"loginOutTwitter(true)", nullptr},
+      {"Facebook, logged in", true, true, nullptr, "Post to your wall"},
+      {"Twitter, logged in", false, true, nullptr, "What`s happening?"},
+  };
+  platform.friends = friendsJson(numberedFriends(1));
+  openFriendsList();
+  TXFriendsLayer* panel = childOfType<TXFriendsLayer>(scene);
+  const std::vector<TXSpriteFacebook*> facebook = descendantsOfType<TXSpriteFacebook>(panel);
+  const std::vector<TXSpriteTwitter*> twitter = descendantsOfType<TXSpriteTwitter>(panel);
+  ASSERT_EQ(facebook.size(), 1u);
+  ASSERT_EQ(twitter.size(), 1u);
+  const auto dialogTitled = [this](const char* title) {
+    for (const LabelTTF* label : descendantsOfType<LabelTTF>(scene)) {
+      if (label->getString() == title) return true;
+    }
+    return false;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    standIn::reset();
+    standIn::setFacebookLogin(c.loggedIn);
+    standIn::setTwitterLogin(c.loggedIn);
+    const eng::Node* social = c.facebook ? static_cast<eng::Node*>(facebook.front()) : twitter.front();
+    const std::vector<eng::MenuItemImage*> button = descendantsOfType<eng::MenuItemImage>(social);
+    ASSERT_EQ(button.size(), 1u);
+    tapNode(button.front());
+    std::vector<std::u16string> logIns;
+    for (const std::u16string& call : standIn::calls()) {
+      if (call.starts_with(u"loginOut")) logIns.push_back(call);
+    }
+    EXPECT_EQ(logIns, c.logIn ? std::vector<std::u16string>{c.logIn} : std::vector<std::u16string>{});
+    if (c.dialogTitle) {
+      EXPECT_TRUE(dialogTitled(c.dialogTitle));
+    }
+    // A dialog takes every touch while it shows: close it before the next button.
+    for (const eng::Ref<eng::Node>& child : std::vector<eng::Ref<eng::Node>>(scene->getChildren())) {
+      if (child.get() != panel) child->removeFromParentAndCleanup(true);
+    }
+  }
 }
 
 TEST_F(FriendsPanelTest, MessageSwitchTwiceRebuildsEveryRowWithoutButtons) {
