@@ -14,6 +14,8 @@ Binds 127.0.0.1 on a free port, prints the port on one line and serves until it 
   POST <prefix>/getvalue  the more-games list; prefix "" a list of two games, "/empty" an empty
                           body, "/broken" a cut-off list; every such request is counted
   GET /count              how many <prefix>/getvalue requests arrived
+  GET /last-getvalue      the last <prefix>/getvalue request as it arrived: "<method> <path>
+                          <content type>" and a newline, then its body
 """
 import http.server
 import sys
@@ -29,6 +31,7 @@ GETVALUE = {"": GAMES, "/empty": b"", "/broken": GAMES[:40]}
 class State:
     lock = threading.Lock()
     getvalue_count = 0
+    last_getvalue = b""
     holding = 0
     released = threading.Event()
 
@@ -74,7 +77,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def getvalue(self):
         prefix = self.path[: -len("/getvalue")]
-        self.body()
+        head = "%s %s %s\n" % (self.command, self.path, self.headers.get("Content-Type", "-"))
+        request = head.encode() + self.body()
+        with State.lock:
+            State.last_getvalue = request
         if prefix not in GETVALUE:
             self.answer(404, b"unknown prefix")
             return
@@ -111,6 +117,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif self.path == "/count":
             with State.lock:
                 self.answer(200, str(State.getvalue_count).encode())
+        elif self.path == "/last-getvalue":
+            with State.lock:
+                self.answer(200, State.last_getvalue)
         else:
             self.answer(404, b"")
 

@@ -149,11 +149,13 @@ class TXDBManagerMoreGamesTest : public HttpServerTest {
 
   void useServer(const std::string& prefix) { setenv("TUMBLEROO_MOREGAMES_URL", server->url(prefix).c_str(), 1); }
 
-  int requestsSeenByServer() {
+  // What the server answers a plain GET of the path.
+  std::string serverSays(const std::string& path) {
     auto probe = eng::Ref<TNHttp>::adopt(new TNHttp);
-    probe->setUrl(server->url("/count").c_str());
-    return eng::Ref<TXString>::adopt(probe->httpSend_Sync())->toInt();
+    probe->setUrl(server->url(path).c_str());
+    return eng::Ref<TXString>::adopt(probe->httpSend_Sync())->text;
   }
+  int requestsSeenByServer() { return TXString(serverSays("/count")).toInt(); }
 
   // Polls like the more-games panel until the list is there or the converter has had its say.
   eng::Array* pollUntilAnswered(LogCapture& log) {
@@ -193,6 +195,16 @@ TEST_F(TXDBManagerMoreGamesTest, TenCallsSendOneRequestAndTheListArrives) {
   step(120);
   EXPECT_EQ(TXDBManager::shared()->getMoregamesDicArray(), list);
   EXPECT_EQ(requestsSeenByServer(), 1);
+}
+
+TEST_F(TXDBManagerMoreGamesTest, TheServerReceivesAFormPostOfTheOneOsPairAtGetvalue) {
+  useServer("");
+  LogCapture log;
+  testing::internal::CaptureStdout();
+  TXDBManager::shared()->getMoregamesDicArray();
+  testing::internal::GetCapturedStdout();
+  pollUntilAnswered(log);
+  EXPECT_EQ(serverSays("/last-getvalue"), "POST /getvalue application/x-www-form-urlencoded\nos=android&");
 }
 
 TEST_F(TXDBManagerMoreGamesTest, AnEmptyOrFailedAnswerCachesAnEmptyListAndACutOffOneNone) {
