@@ -6,7 +6,7 @@ PLAY_DIR := build/play
 export ASAN_OPTIONS ?= detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:detect_stack_use_after_return=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps test-build test shuffle release play web web-play web-test fuzz soak clean
+.PHONY: deps test-build test shuffle release play web web-play web-test web-bench fuzz soak clean
 
 deps:
 	@tools/install-deps.sh
@@ -47,6 +47,12 @@ web-test: web
 	tools/install-deps.sh tools/web/test-deps.txt
 	tools/web/browser-driver.sh
 	node tests/web/browser_test.mjs
+
+# The browser build's figures: first frame, frame-loop cost over 10 s of play, download size.
+web-bench: web
+	tools/install-deps.sh tools/web/test-deps.txt
+	tools/web/browser-driver.sh
+	node bench/web/web_bench.mjs
 
 # Each fuzzer for FUZZ_SECONDS (CI: about a minute each); fails on any crash.
 FUZZ_SECONDS ?= 60
