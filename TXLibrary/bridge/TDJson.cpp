@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,12 +86,35 @@ eng::Array* newDictionaryArray(const Json& array, const std::vector<Key>& keys) 
 }  // namespace
 
 eng::Array* TDJson::parserFromString_toObjects(const char* text, eng::Array* keys) {
+  return parserFromString_toObjects(text, keys, std::numeric_limits<std::size_t>::max());
+}
+
+eng::Array* TDJson::parserFromString_toObjects(const char* text, eng::Array* keys, std::size_t maxObjects) {
   const std::string bytes = text ? text : "";
+  // The array's elements are at depth 1: objects past the first maxObjects, and whatever is no
+  // object, are dropped as soon as they are read.
+  std::size_t objects = 0;
+  std::size_t dropped = 0;
+  const Json::parser_callback_t keepFirstObjects = [&](int depth, Json::parse_event_t event, Json&) {
+    if (depth != 1) return true;
+    if (event == Json::parse_event_t::object_end) {
+      if (objects < maxObjects) return ++objects, true;
+      return ++dropped, false;
+    }
+    return event != Json::parse_event_t::value && event != Json::parse_event_t::array_end;
+  };
   // No exceptions: a text that is not JSON (or has anything but blanks after the value) gives a
   // discarded value. The reader keeps its nesting on the heap, so deep input cannot exhaust the stack.
-  const Json value = Json::parse(TUString::stringToWString(bytes), nullptr, false);
-  eng::logf("[TDJson] - start - %s", bytes.c_str());
+  const Json value = Json::parse(TUString::stringToWString(bytes), keepFirstObjects, false);
+  if (bytes.size() > kLoggedTextBytes) {
+    eng::logf("[TDJson] - start - %s... (%zu bytes)", bytes.substr(0, kLoggedTextBytes).c_str(), bytes.size());
+  } else {
+    eng::logf("[TDJson] - start - %s", bytes.c_str());
+  }
   eng::Array* result = value.is_array() ? newDictionaryArray(value, keyList(keys)) : nullptr;
+  if (result && dropped > 0) {
+    eng::logf("[TDJson] - kept the first %zu objects of %zu", objects, objects + dropped);
+  }
   eng::logf("[TDJson] - end -");
   return result;
 }

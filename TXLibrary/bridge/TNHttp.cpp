@@ -13,7 +13,14 @@ eng::Scheduler* scheduler() {
 }
 }  // namespace
 
-TNHttp::TNHttp() : transfer_(TNHttpTransfer::create()) {}
+TNHttp::TNHttp() : transfer_(TNHttpTransfer::create()) {
+  transfer_->setLimits(defaultLimits());
+}
+
+HttpLimits& TNHttp::defaultLimits() {
+  static HttpLimits limits;
+  return limits;
+}
 
 TNHttp::~TNHttp() {
   unscheduleAllSelectors();  // no step may reach the transfer once it is gone

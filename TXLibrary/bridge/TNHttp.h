@@ -23,9 +23,11 @@ class TNHttp : public eng::Node {
 
   // Seconds of scheduler time between two steps of the transfer.
   static constexpr float kStepInterval = 0.5f;
-  static constexpr long kMaxRedirections = TNHttpTransfer::kMaxRedirections;
-  static constexpr long kConnectTimeoutSeconds = TNHttpTransfer::kConnectTimeoutSeconds;
-  static constexpr std::size_t kMaxBodyBytes = TNHttpTransfer::kMaxBodyBytes;
+
+  // The limits a new request starts with (HttpRules.h says what they bound).
+  static HttpLimits& defaultLimits();
+  // This request's limits; set before httpSend.
+  void setLimits(const HttpLimits& limits) { transfer_->setLimits(limits); }
 
   void setDelegate(TNHttpDelegate* delegate) { delegate_ = delegate; }
   // The address (copied); only http:// and https:// are fetched, here and in redirections.
@@ -36,11 +38,15 @@ class TNHttp : public eng::Node {
   // A raw POST body of length bytes (copied); nullptr makes the request a GET.
   void setPostData(const char* bytes, std::size_t length);
 
-  // Starts the transfer, stepped every kStepInterval; true when the platform accepted it. The delegate
-  // hears of the end on the step after the transfer finished, never on the first step.
+  // Starts the transfer, stepped every kStepInterval; true when the platform accepted it. The
+  // delegate hears of the end on the step after the transfer finished, never on the first step;
+  // a failed transfer delivers an empty body (HttpRules.h).
   bool httpSend();
-  // Runs the transfer to its end on this thread (blocking); returns a new string with the body.
+  // Runs the transfer to its end on this thread (blocking); returns a new string with the body,
+  // empty when the transfer failed.
   TXString* httpSend_Sync();
+  // Whether the transfer ended without a whole answer (the delegate got an empty body then).
+  bool hasFailed() const { return transfer_->failed(); }
 
   // The platform's text for the last failure (empty when none).
   const char* getErrorMessage() const { return transfer_->errorMessage(); }

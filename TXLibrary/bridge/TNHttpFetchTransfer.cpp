@@ -27,12 +27,14 @@ class FetchTransfer : public TNHttpTransfer {
   FetchTransfer(const FetchTransfer&) = delete;
   FetchTransfer& operator=(const FetchTransfer&) = delete;
 
+  void setLimits(const HttpLimits& limits) override { limits_ = limits; }
   void setUrl(const std::string& url) override { url_ = url; }
   void setPostBody(std::optional<std::string> body) override { postBody_ = std::move(body); }
 
   bool start() override {
     body_.clear();
     error_.clear();
+    failed_ = false;
     if (!isFetchableUrl(url_)) {
       fail("only http and https addresses are fetched: \"" + url_ + "\"");
       return false;
@@ -45,6 +47,9 @@ class FetchTransfer : public TNHttpTransfer {
     attributes.onsuccess = &FetchTransfer::succeeded;
     attributes.onerror = &FetchTransfer::failed;
     attributes.onprogress = &FetchTransfer::progressed;
+    // The browser keeps no connect or stall time of its own: the total covers the connection, and
+    // step() watches for a stall.
+    attributes.timeoutMSecs = static_cast<unsigned long>(limits_.totalSeconds) * 1000u;
     // The form content type libcurl sends with a POST body.
     static const char* const kFormHeaders[] = {"Content-Type", "application/x-www-form-urlencoded", nullptr};
     if (postBody_) {
@@ -53,6 +58,7 @@ class FetchTransfer : public TNHttpTransfer {
       attributes.requestDataSize = postBody_->size();
     }
     running_ = true;
+    lastProgressMs_ = emscripten_get_now();
     fetch_ = emscripten_fetch(&attributes, url_.c_str());
     if (!fetch_) {
       fail("the browser refused the transfer");
@@ -62,6 +68,10 @@ class FetchTransfer : public TNHttpTransfer {
   }
 
   bool step() override {
+    if (running_ && emscripten_get_now() - lastProgressMs_ > static_cast<double>(limits_.stallSeconds) * 1000) {
+      abortBrowserTransfer(fetch_->id);
+      fail("nothing arrived for " + std::to_string(limits_.stallSeconds) + " s");
+    }
     if (!running_) finish();
     return running_;
   }
@@ -72,6 +82,7 @@ class FetchTransfer : public TNHttpTransfer {
   }
 
   const std::string& body() const override { return body_; }
+  bool failed() const override { return failed_; }
   const char* errorMessage() const override { return error_.c_str(); }
 
  private:
@@ -82,8 +93,8 @@ class FetchTransfer : public TNHttpTransfer {
   static void succeeded(emscripten_fetch_t* fetch) {
     FetchTransfer* self = owner(fetch);
     if (!self) return;
-    if (fetch->numBytes > kMaxBodyBytes) {
-      self->fail("response body too large; delivering it empty");
+    if (fetch->numBytes > self->limits_.maxBodyBytes) {
+      self->fail("response body larger than " + std::to_string(self->limits_.maxBodyBytes) + " bytes");
       return;
     }
     self->body_.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
@@ -97,22 +108,31 @@ class FetchTransfer : public TNHttpTransfer {
   static void failed(emscripten_fetch_t* fetch) {
     FetchTransfer* self = owner(fetch);
     if (!self) return;
-    // An HTTP error's page is no answer: as with libcurl, nothing of it is delivered.
-    self->fail(fetch->status != 0 ? "HTTP status " + std::to_string(fetch->status)
-                                  : std::string("no answer from ") + self->url_);
+    // An HTTP error's page is no answer, nor is a body cut off or a transfer timed out: as with
+    // libcurl, nothing of it is delivered.
+    if (fetch->status >= 400) {
+      self->fail("HTTP status " + std::to_string(fetch->status));
+    } else if (fetch->status != 0) {
+      self->fail("the answer from " + self->url_ + " broke off");
+    } else {
+      self->fail("no answer from " + self->url_);
+    }
   }
 
   static void progressed(emscripten_fetch_t* fetch) {
     FetchTransfer* self = owner(fetch);
     if (!self || !self->running_) return;
-    if (fetch->dataOffset + fetch->numBytes > kMaxBodyBytes || fetch->totalBytes > kMaxBodyBytes) {
+    self->lastProgressMs_ = emscripten_get_now();
+    const std::size_t cap = self->limits_.maxBodyBytes;
+    if (fetch->dataOffset + fetch->numBytes > cap || fetch->totalBytes > cap) {
       abortBrowserTransfer(fetch->id);
-      self->fail("response body too large; delivering it empty");
+      self->fail("response body larger than " + std::to_string(cap) + " bytes");
     }
   }
 
   void fail(const std::string& reason) {
     error_ = reason;
+    failed_ = true;
     body_.clear();
     body_.shrink_to_fit();
     running_ = false;
@@ -128,10 +148,13 @@ class FetchTransfer : public TNHttpTransfer {
     fetch_ = nullptr;
   }
 
+  HttpLimits limits_;
   std::string url_;
   std::optional<std::string> postBody_;
   emscripten_fetch_t* fetch_ = nullptr;
   bool running_ = false;
+  bool failed_ = false;
+  double lastProgressMs_ = 0;  // when the browser last reported bytes (or the start)
   std::string body_;
   std::string error_;
 };

@@ -1,24 +1,22 @@
 #pragma once
 // The platform's part of one HTTP request: libcurl where there is a network stack of our own,
-// the browser's fetch in the browser. Both keep the same rules: only http and https (redirects
-// too), the body cap, and what arrived (normally nothing) after a failure.
+// the browser's fetch in the browser. Both keep the rules of HttpRules.h: only http and https
+// (redirects too), the limits, and nothing of a transfer that failed.
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "TXLibrary/bridge/HttpRules.h"
+
 class TNHttpTransfer {
  public:
-  // A body growing past this many bytes aborts the transfer and is delivered empty, so a hostile
-  // server cannot exhaust memory.
-  static constexpr std::size_t kMaxBodyBytes = 16u * 1024u * 1024u;
-  static constexpr long kMaxRedirections = 10;
-  static constexpr long kConnectTimeoutSeconds = 10;
-
   // The platform's transfer.
   static std::unique_ptr<TNHttpTransfer> create();
   virtual ~TNHttpTransfer() = default;
 
+  // Set before start.
+  virtual void setLimits(const HttpLimits& limits) = 0;
   virtual void setUrl(const std::string& url) = 0;
   // A POST of these bytes with the default form content type; none makes the request a GET.
   virtual void setPostBody(std::optional<std::string> body) = 0;
@@ -30,8 +28,10 @@ class TNHttpTransfer {
   // Runs the transfer to its end on this thread.
   virtual void runToEnd() = 0;
 
-  // What arrived so far (after a failure normally nothing).
+  // What arrived so far; nothing after a failure.
   virtual const std::string& body() const = 0;
+  // Whether the transfer ended without a whole answer.
+  virtual bool failed() const = 0;
   // The reason of the last failure; empty when none.
   virtual const char* errorMessage() const = 0;
 };

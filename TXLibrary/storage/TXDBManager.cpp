@@ -4,7 +4,9 @@
 #include "TXLibrary/layers/TXString.h"
 #include "TXLibrary/storage/MoreGamesServer.h"
 #include "TXLibrary/storage/TXXMLDatabase.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/Director.h"
 
 TXDBManager* TXDBManager::m_pInstance = nullptr;
 
@@ -108,19 +110,47 @@ bool TXDBManager::checkPlayerID(const std::string& friendId) const {
 }
 
 eng::Array* TXDBManager::getMoregamesDicArray() {
-  if (!moreGamesItems && !moreGamesRequested) {
-    moreGamesRequested = true;
-    moreGamesRequest = eng::Ref<TNHttp>::adopt(new TNHttp);
-    moreGamesRequest->setDelegate(this);
-    moreGamesRequest->setUrl(moreGamesEndpoint().c_str());
-    const TNHttpParam form[] = {{"os", "android"}, {nullptr, nullptr}};
-    moreGamesRequest->setPostParams(form);
-    moreGamesRequest->httpSend();
+  if (moreGamesFailedAtFrame) {
+    const eng::Director* director = eng::Director::shared();
+    const std::uint64_t now = director->getTotalFrames();
+    const auto retryFrames = static_cast<std::uint64_t>(kMoreGamesRetrySeconds / director->getAnimationInterval());
+    // A director started afresh counts from 0 again: that is long enough, too.
+    if (now < *moreGamesFailedAtFrame || now - *moreGamesFailedAtFrame >= retryFrames) {
+      moreGamesFailedAtFrame.reset();
+      moreGamesItems = nullptr;
+      moreGamesRequested = false;
+    }
   }
+  if (!moreGamesItems && !moreGamesRequested) sendMoreGamesRequest();
   return moreGamesItems.get();
 }
 
-void TXDBManager::http_didReceiveData(TNHttp*, TXString* body) {
+void TXDBManager::sendMoreGamesRequest() {
+  moreGamesRequested = true;
+  moreGamesRequest = eng::Ref<TNHttp>::adopt(new TNHttp);
+  HttpLimits limits = TNHttp::defaultLimits();
+  limits.maxBodyBytes = kMaxMoreGamesBytes;
+  moreGamesRequest->setLimits(limits);
+  moreGamesRequest->setDelegate(this);
+  moreGamesRequest->setUrl(moreGamesEndpoint().c_str());
+  const TNHttpParam form[] = {{"os", "android"}, {nullptr, nullptr}};
+  moreGamesRequest->setPostParams(form);
+  moreGamesRequest->httpSend();
+}
+
+void TXDBManager::moreGamesFailed(const std::string& why) {
+  eng::logMessage(eng::LogPriority::Warn, "TXDBManager",
+                  why + "; no games are listed, and the list is asked for again in " +
+                      std::to_string(kMoreGamesRetrySeconds) + " s");
+  moreGamesItems = eng::Ref<eng::Array>::adopt(new eng::Array);
+  moreGamesFailedAtFrame = eng::Director::shared()->getTotalFrames();
+}
+
+void TXDBManager::http_didReceiveData(TNHttp* request, TXString* body) {
+  if (request && request->hasFailed()) {
+    moreGamesFailed("the more-games request failed");
+    return;
+  }
   if (!body || body->isEmpty()) {
     moreGamesItems = eng::Ref<eng::Array>::adopt(new eng::Array);
     return;
@@ -129,5 +159,7 @@ void TXDBManager::http_didReceiveData(TNHttp*, TXString* body) {
   for (const char* key : {"download", "explanation", "os", "image", "title"}) {
     keys->add(eng::Ref<TXString>::adopt(new TXString(key)).get());
   }
-  moreGamesItems = eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(body->toChar(), keys.get()));
+  moreGamesItems = eng::Ref<eng::Array>::adopt(
+      TDJson::parserFromString_toObjects(body->toChar(), keys.get(), kMaxMoreGamesItems));
+  if (!moreGamesItems) moreGamesFailed("the more-games answer is not a JSON list");
 }

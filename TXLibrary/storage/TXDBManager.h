@@ -1,6 +1,9 @@
 #pragma once
 // The owner of what the game remembers between launches (music and effect switches, counters,
 // friend visibility flags) and of the more-games list fetched once per process.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "TXLibrary/bridge/TNHttp.h"
@@ -38,8 +41,17 @@ class TXDBManager : public eng::Object, public TNHttpDelegate {
   // True unless the friend was hidden.
   bool checkPlayerID(const std::string& friendId) const;
 
+  // What the more-games answer may be: the game's own list is a few games of a few hundred bytes.
+  static constexpr std::size_t kMaxMoreGamesBytes = 1024u * 1024u;
+  static constexpr std::size_t kMaxMoreGamesItems = 200;
+  // A request that brought no list is sent again on a call this long after (seconds of frames).
+  static constexpr int kMoreGamesRetrySeconds = 30;
+
   // The more-games items (dictionaries with "download", "explanation", "os", "image", "title"),
-  // or nullptr until the server's answer arrived. The first call sends the one request.
+  // or nullptr while the server's answer is awaited. The first call sends the request. An answer
+  // that brings no list (a failed transfer, a text that is no JSON list) gives an empty list, so
+  // nobody waits for ever, and is asked for again on a call kMoreGamesRetrySeconds later; an
+  // empty answer is the server's last word. At most kMaxMoreGamesItems items are kept.
   eng::Array* getMoregamesDicArray();
   void http_didReceiveData(TNHttp* request, TXString* body) override;
 
@@ -47,9 +59,13 @@ class TXDBManager : public eng::Object, public TNHttpDelegate {
   TXDBManager() = default;
   void init();
 
+  void sendMoreGamesRequest();
+  void moreGamesFailed(const std::string& why);
+
   eng::Ref<eng::Array> moreGamesItems;
   eng::Ref<TNHttp> moreGamesRequest;  // kept so that it lives as long as the manager
   bool moreGamesRequested = false;
+  std::optional<std::uint64_t> moreGamesFailedAtFrame;  // the answer brought no list
   bool musicOn = false;
   bool fxOn = false;
 

@@ -1,6 +1,6 @@
-// The more-games server down, slow, failing or answering nonsense, seen through the panel the
-// player opens from the main menu: the app keeps running, the panel either shows the list,
-// shows nothing, or keeps waiting, and closing it always works.
+// The more-games server down, slow, stalling, cutting its answers or answering nonsense, seen
+// through the panel the player opens from the main menu: the app keeps running, the panel shows
+// the list or, after a bounded wait, nothing, and closing it always works.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -72,10 +72,8 @@ class MoreGamesServerFaultTest : public SessionTest {
     }
     return true;
   }
-  // The database has its answer, or the converter has refused what came.
-  bool answered() const {
-    return TXDBManager::shared()->getMoregamesDicArray() != nullptr || log.contains("[TDJson] - end -");
-  }
+  // The database has its answer.
+  static bool answered() { return TXDBManager::shared()->getMoregamesDicArray() != nullptr; }
 
   void openMoreGames() {
     step(framesFor(1.0));
@@ -100,24 +98,31 @@ class MoreGamesServerFaultTest : public SessionTest {
   LogCapture log;
 };
 
-TEST_F(MoreGamesServerFaultTest, EveryAnswerEndsInAListNoListOrAPanelThatKeepsWaiting) {
-  testing::internal::CaptureStdout();
-  const auto hugeCount = static_cast<std::size_t>(std::atoi(fetch(server.url("/hugecount")).c_str()));
-  testing::internal::GetCapturedStdout();
-  ASSERT_GT(hugeCount, 0u);
+// Only a whole list is shown; everything else ends the wait with nothing listed, and the list is
+// asked for again once the retry delay has passed, so a server that comes back is heard.
+TEST_F(MoreGamesServerFaultTest, EveryAnswerEndsTheWaitAndOnlyAWholeListIsShown) {
+  // Short of the real 30 s, so that the stalling answers end soon.
+  const HttpLimits production = TNHttp::defaultLimits();
+  TNHttp::defaultLimits().totalSeconds = 2;
   struct Case {
     std::string what;
     std::string address;
-    std::optional<std::size_t> rows;  // none: no list, the panel keeps waiting
+    std::size_t rows;
+    bool askedAgain;  // the answer brought no list
   };
   const Case cases[] = {
-      {"a good answer", server.url("/good"), 3},
-      {"the server down", downServer(), 0},
-      {"404", server.url("/missing"), 0},
-      {"an error page", server.url("/garbage"), std::nullopt},
-      {"the connection cut half-way", server.url("/cut"), std::nullopt},
-      {"a 10 MiB list", server.url("/huge"), hugeCount},
-      {"10 MiB of junk", server.url("/hugejunk"), std::nullopt},
+      {"a good answer", server.url("/good"), 3, false},
+      {"500 games", server.url("/many"), TXDBManager::kMaxMoreGamesItems, false},
+      {"the server down", downServer(), 0, true},
+      {"404", server.url("/missing"), 0, true},
+      {"an error page", server.url("/garbage"), 0, true},
+      {"the connection cut half-way", server.url("/cut"), 0, true},
+      {"the connection cut after the whole list", server.url("/cutafter"), 0, true},
+      {"a 10 MiB list", server.url("/huge"), 0, true},
+      {"10 MiB of junk", server.url("/hugejunk"), 0, true},
+      {"headers and then nothing", server.url("/stall"), 0, true},
+      {"a byte every 0.2 s", server.url("/drip"), 0, true},
+      {"no answer at all", server.url("/silent"), 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,21 +137,48 @@ TEST_F(MoreGamesServerFaultTest, EveryAnswerEndsInAListNoListOrAPanelThatKeepsWa
     // Two more polls of the panel.
     step(framesFor(1.0));
     ASSERT_NE(list(), nullptr);
-    if (!c.rows) {
-      EXPECT_TRUE(waiting());
-      EXPECT_EQ(list()->getTableView(), nullptr);
-    } else {
-      EXPECT_FALSE(waiting());
-      eng::TableView* table = list()->getTableView();
-      ASSERT_EQ(table != nullptr, *c.rows > 0);
-      if (table) {
-        EXPECT_EQ(list()->numberOfCellsInTableView(table), *c.rows);
-        // Only the rows on screen are built, however long the list.
-        EXPECT_LT(nodesBelow<eng::TableViewCell>(table).size(), 10u);
-      }
+    EXPECT_FALSE(waiting());
+    eng::TableView* table = list()->getTableView();
+    ASSERT_EQ(table != nullptr, c.rows > 0);
+    if (table) {
+      EXPECT_EQ(list()->numberOfCellsInTableView(table), c.rows);
+      // Only the rows on screen are built, however long the list.
+      EXPECT_LT(nodesBelow<eng::TableViewCell>(table).size(), 10u);
     }
+    EXPECT_EQ(log.count("asked for again"), c.askedAgain ? 1u : 0u) << log.dump();
     closeMoreGames();
   }
+  TNHttp::defaultLimits() = production;
+}
+
+TEST_F(MoreGamesServerFaultTest, AListThatDidNotComeIsAskedForAgainOnceTheRetryDelayHasPassed) {
+  useServer(downServer());
+  testing::internal::CaptureStdout();
+  openPlainMainScene();
+  openMoreGames();
+  ASSERT_TRUE(stepUntilInRealTime([&] { return answered(); })) << log.dump();
+  closeMoreGames();
+  setenv("TUMBLEROO_MOREGAMES_URL", server.url("/good").c_str(), 1);
+
+  // Before the delay a new panel shows the empty list at once and sends nothing.
+  openMoreGames();
+  step(framesFor(1.0));
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(list()->getTableView(), nullptr);
+  closeMoreGames();
+  // After it, the server that is back is heard.
+  step(framesFor(TXDBManager::kMoreGamesRetrySeconds));
+  openMoreGames();
+  const bool listed = stepUntilInRealTime([&] { return list() && list()->getTableView(); });
+  const std::string trace = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(listed) << log.dump();
+  EXPECT_EQ(list()->numberOfCellsInTableView(list()->getTableView()), 3u);
+  std::size_t requests = 0;
+  for (std::size_t at = trace.find("Setting POST param"); at != std::string::npos;
+       at = trace.find("Setting POST param", at + 1)) {
+    ++requests;
+  }
+  EXPECT_EQ(requests, 2u) << "one request, and one more after the delay";
 }
 
 TEST_F(MoreGamesServerFaultTest, WhileTheServerHoldsTheAnswerThePanelWaitsClosesAndShowsTheListLater) {

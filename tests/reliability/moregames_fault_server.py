@@ -9,13 +9,22 @@ POST <mode>/getvalue answers, by mode:
   /huge      a well-formed list of 10 MiB
   /hugejunk  10 MiB that is not JSON
   /cut       announces the whole list's length, sends half of it and closes the connection
+  /cutafter  sends the whole list, announced 100 bytes longer, and closes the connection
+  /stall     sends the headers, then nothing for 60 s
+  /drip      sends the list a byte every 0.2 s
+  /silent    reads the request and answers nothing for 60 s
+  /many      a well-formed list of 500 games
   /slow      the good list once GET /release has been asked (30 s at most)
-GET /hugecount gives the number of games in the /huge list.
 """
 import http.server
 import json
+import os
 import sys
 import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from answer_in_parts import answer_in_parts  # noqa: E402
 
 TEN_MIB = 10 * 1024 * 1024
 
@@ -41,6 +50,7 @@ ANSWERS = {
     "/garbage": (200, b"<html><body>Internal error: try again later</body></html>"),
     "/huge": (200, HUGE),
     "/hugejunk": (200, b"<" * TEN_MIB),
+    "/many": (200, json.dumps(games(500)).encode()),
 }
 released = threading.Event()
 
@@ -62,8 +72,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if self.path == "/release":
             released.set()
             self.answer(200, b"ok")
-        elif self.path == "/hugecount":
-            self.answer(200, str(len(json.loads(HUGE))).encode())
         else:
             self.answer(404, b"")
 
@@ -74,6 +82,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(*ANSWERS[mode])
         elif mode == "/cut":
             self.answer(200, GOOD[: len(GOOD) // 2], length=len(GOOD))
+            self.close_connection = True
+        elif mode == "/cutafter":
+            answer_in_parts(self, len(GOOD) + 100, [GOOD], 0)
+        elif mode == "/stall":
+            answer_in_parts(self, len(GOOD), [b""], 60)
+        elif mode == "/drip":
+            answer_in_parts(self, len(GOOD), [GOOD[i:i + 1] for i in range(len(GOOD))], 0.2)
+        elif mode == "/silent":
+            time.sleep(60)
             self.close_connection = True
         elif mode == "/slow":
             released.wait(30)

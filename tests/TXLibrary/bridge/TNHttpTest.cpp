@@ -106,11 +106,19 @@ TEST_F(TNHttpTest, EveryReceivedChunkIsTracedOnStandardOutput) {
   EXPECT_EQ(trace.rfind("\nwrite_data called with non 0 data with userp 0x", 0), 0u) << trace;
 }
 
+// Part of an answer never passes for the whole of it, and no server holds a request for ever.
 TEST_F(TNHttpTest, FailedTransfersDeliverAnEmptyBodyAndKeepTheReason) {
+  // libcurl averages the speed over some seconds: a stall is noticed about 6 s after it began.
+  HttpLimits stallFirst;
+  stallFirst.totalSeconds = 10;
+  stallFirst.stallSeconds = 1;
+  HttpLimits totalFirst = stallFirst;
+  totalFirst.totalSeconds = 2;
   struct Case {
     std::string path;
     std::string body;
     std::string reason;  // part of the error message; empty when the transfer succeeds
+    HttpLimits limits = {};
   };
   const std::vector<Case> cases = {
       {"/missing", "", "404"},
@@ -118,17 +126,24 @@ TEST_F(TNHttpTest, FailedTransfersDeliverAnEmptyBodyAndKeepTheReason) {
       {"/redirect/11", "", "redirect"},
       {"/to-file", "", "not supported"},
       {"/to-ftp", "", "not supported"},
+      {"/cut-after-body", "", "bytes remaining"},
+      {"/stall", "", "too slow", stallFirst},
+      {"/drip", "", "timed out", totalFirst},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     delegate = {};
     auto request = newRequest(&delegate, server->url(c.path));
+    request->setLimits(c.limits);
+    LogCapture log;
     EXPECT_EQ(deliveredBody(request.get()), c.body);
+    EXPECT_EQ(request->hasFailed(), !c.reason.empty());
     if (c.reason.empty()) {
       EXPECT_STREQ(request->getErrorMessage(), "");
     } else {
       EXPECT_NE(std::string(request->getErrorMessage()).find(c.reason), std::string::npos)
           << request->getErrorMessage();
+      EXPECT_EQ(log.count("transfer failed: "), 1u) << log.dump();
     }
   }
 }
@@ -180,7 +195,8 @@ TEST_F(TNHttpTest, ABodyPastTheCapAbortsTheTransferAndArrivesEmpty) {
   const std::string body = deliveredBody(request.get());
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(body, "");
-  EXPECT_TRUE(log.contains("response body too large")) << log.dump();
+  EXPECT_TRUE(request->hasFailed());
+  EXPECT_TRUE(log.contains("response body larger than 16777216 bytes")) << log.dump();
 }
 
 TEST_F(TNHttpTest, ARequestWithoutDelegateStillRunsToItsEnd) {

@@ -11,6 +11,9 @@ Binds 127.0.0.1 on a free port, prints the port on one line and serves until it 
   GET /holding            "yes" while a /hold request is waiting, else "no"
   GET /release            lets /hold answer
   GET /big                a body of 17 MiB
+  GET /cut-after-body     the whole body "arrived", announced 10 bytes longer, then the connection closes
+  GET /stall              announces 7 bytes and then sends nothing for 10 s
+  GET /drip               announces 50 bytes and sends one every 0.2 s
   POST <prefix>/getvalue  the more-games list; prefix "" a list of two games, "/empty" an empty
                           body, "/broken" a cut-off list; every such request is counted
   GET /count              how many <prefix>/getvalue requests arrived
@@ -18,8 +21,12 @@ Binds 127.0.0.1 on a free port, prints the port on one line and serves until it 
                           <content type>" and a newline, then its body
 """
 import http.server
+import os
 import sys
 import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from answer_in_parts import answer_in_parts  # noqa: E402
 
 GAMES = (b'[{"title":"Hop Hop","explanation":"Jump!","os":"android","image":"hop.png",'
          b'"download":"http://example.invalid/hop"},7,'
@@ -114,6 +121,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(200, b"ok")
         elif self.path == "/big":
             self.big()
+        elif self.path == "/cut-after-body":
+            answer_in_parts(self, 17, [b"arrived"], 0)
+        elif self.path == "/stall":
+            answer_in_parts(self, 7, [b""], 10)
+        elif self.path == "/drip":
+            answer_in_parts(self, 50, [b"x"] * 50, 0.2)
         elif self.path == "/count":
             with State.lock:
                 self.answer(200, str(State.getvalue_count).encode())

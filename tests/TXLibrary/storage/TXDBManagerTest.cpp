@@ -157,12 +157,12 @@ class TXDBManagerMoreGamesTest : public HttpServerTest {
   }
   int requestsSeenByServer() { return TXString(serverSays("/count")).toInt(); }
 
-  // Polls like the more-games panel until the list is there or the converter has had its say.
-  eng::Array* pollUntilAnswered(LogCapture& log) {
+  // Polls like the more-games panel until the list is there (every answer brings one).
+  eng::Array* pollUntilAnswered() {
     eng::Array* list = nullptr;
     runFramesUntil([&] {
       list = TXDBManager::shared()->getMoregamesDicArray();
-      return list || log.contains("[TDJson] - end -");
+      return list != nullptr;
     });
     return list;
   }
@@ -182,7 +182,7 @@ TEST_F(TXDBManagerMoreGamesTest, TenCallsSendOneRequestAndTheListArrives) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(TXDBManager::shared()->getMoregamesDicArray(), nullptr);
   const std::string trace = testing::internal::GetCapturedStdout();
   EXPECT_EQ(trace, "Setting POST param: \"os\" => \"android\"\n");
-  eng::Array* list = pollUntilAnswered(log);
+  eng::Array* list = pollUntilAnswered();
   ASSERT_NE(list, nullptr) << log.dump();
   EXPECT_EQ(requestsSeenByServer(), 1);
   ASSERT_EQ(list->count(), 2u);
@@ -199,36 +199,43 @@ TEST_F(TXDBManagerMoreGamesTest, TenCallsSendOneRequestAndTheListArrives) {
 
 TEST_F(TXDBManagerMoreGamesTest, TheServerReceivesAFormPostOfTheOneOsPairAtGetvalue) {
   useServer("");
-  LogCapture log;
   testing::internal::CaptureStdout();
   TXDBManager::shared()->getMoregamesDicArray();
+  pollUntilAnswered();
   testing::internal::GetCapturedStdout();
-  pollUntilAnswered(log);
   EXPECT_EQ(serverSays("/last-getvalue"), "POST /getvalue application/x-www-form-urlencoded\nos=android&");
 }
 
-TEST_F(TXDBManagerMoreGamesTest, AnEmptyOrFailedAnswerCachesAnEmptyListAndACutOffOneNone) {
+// An empty answer is the server's last word; one that brought no list ends the wait as well,
+// and is asked for again only once the retry delay has passed.
+TEST_F(TXDBManagerMoreGamesTest, EveryAnswerGivesAListAndOnlyAFailedOneIsAskedForAgainLater) {
   struct Case {
     const char* prefix;
-    std::optional<std::size_t> items;  // none: no list
+    bool askedAgain;
   };
-  const std::vector<Case> cases = {{"/empty", 0}, {"/missing", 0}, {"/broken", std::nullopt}};
+  const std::vector<Case> cases = {{"/empty", false}, {"/missing", true}, {"/broken", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prefix);
     restart();
     useServer(c.prefix);
     LogCapture log;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStdout();  // the client's trace lines
     TXDBManager::shared()->getMoregamesDicArray();
-    testing::internal::GetCapturedStdout();
-    eng::Array* list = pollUntilAnswered(log);
-    ASSERT_EQ(list != nullptr, c.items.has_value()) << log.dump();
-    if (list) {
-      EXPECT_EQ(list->count(), *c.items);
-    }
-    // Nothing is retried in this process.
+    // Held as the panel holds it: the manager lets go of a failed list when it asks again.
+    const eng::Ref<eng::Array> list(pollUntilAnswered());
     step(120);
-    EXPECT_EQ(TXDBManager::shared()->getMoregamesDicArray(), list);
+    eng::Array* soon = TXDBManager::shared()->getMoregamesDicArray();
+    step(TXDBManager::kMoreGamesRetrySeconds * 60);
+    const bool sentAgain = TXDBManager::shared()->getMoregamesDicArray() == nullptr;
+    eng::Array* again = sentAgain ? pollUntilAnswered() : nullptr;
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(list, nullptr) << log.dump();
+    EXPECT_EQ(list->count(), 0u);
+    EXPECT_EQ(soon, list.get()) << "asked again too soon";
+    EXPECT_EQ(sentAgain, c.askedAgain);
+    if (c.askedAgain) {
+      EXPECT_NE(again, nullptr) << log.dump();
+    }
   }
 }
 
