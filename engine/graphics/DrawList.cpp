@@ -1,18 +1,30 @@
 #include "engine/graphics/DrawList.h"
 
+#include <algorithm>
+
 namespace eng {
 
-void DrawList::addQuad(const Texture* texture, BlendMode blend, const Quad& quad) {
+Quad* DrawList::appendQuads(const Texture* texture, BlendMode blend, std::size_t count) {
+  if (count == 0) return quads_.get() + quadCount_;
   if (commands_.empty() || commands_.back().kind != DrawCommand::Kind::Quads ||
       commands_.back().texture != texture || commands_.back().blend != blend) {
     DrawCommand cmd;
     cmd.texture = texture;
     cmd.blend = blend;
-    cmd.first = static_cast<std::uint32_t>(quads_.size());
+    cmd.first = static_cast<std::uint32_t>(quadCount_);
     commands_.push_back(cmd);
   }
-  quads_.push_back(quad);
-  ++commands_.back().count;
+  if (quadCount_ + count > quadCapacity_) {
+    const std::size_t capacity = std::max({quadCount_ + count, quadCapacity_ * 2, std::size_t{64}});
+    auto grown = std::make_unique_for_overwrite<Quad[]>(capacity);
+    std::copy_n(quads_.get(), quadCount_, grown.get());
+    quads_ = std::move(grown);
+    quadCapacity_ = capacity;
+  }
+  Quad* room = quads_.get() + quadCount_;
+  quadCount_ += count;
+  commands_.back().count += static_cast<std::uint32_t>(count);
+  return room;
 }
 
 void DrawList::beginGrid(const Rect& rect, int gridX, int gridY, const Point* offsets) {

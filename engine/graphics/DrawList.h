@@ -1,6 +1,9 @@
 #pragma once
 // Flat list of what one visit of the scene draws, in design points, for a backend to consume.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -45,23 +48,32 @@ struct DrawCommand {
 class DrawList {
  public:
   void clear() {
-    quads_.clear();
+    quadCount_ = 0;
     commands_.clear();
     gridOffsets_.clear();
   }
   // Appends quads; consecutive quads with the same texture and blend share one command.
-  void addQuad(const Texture* texture, BlendMode blend, const Quad& quad);
+  void addQuad(const Texture* texture, BlendMode blend, const Quad& quad) {
+    *appendQuads(texture, blend, 1) = quad;
+  }
+  // Room for `count` quads at the end, for the caller to fill before anything else is added.
+  // The room keeps whatever an earlier frame left there: nothing is written on the caller's behalf.
+  Quad* appendQuads(const Texture* texture, BlendMode blend, std::size_t count);
   void beginGrid(const Rect& rect, int gridX, int gridY, const Point* offsets);
   void endGrid();
   void beginClip(const Rect& rect);
   void endClip();
 
-  const std::vector<Quad>& quads() const { return quads_; }
+  std::span<const Quad> quads() const { return {quads_.get(), quadCount_}; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
   const std::vector<Point>& gridOffsets() const { return gridOffsets_; }
 
  private:
-  std::vector<Quad> quads_;
+  // Grown by doubling and kept across frames, so a steady frame neither allocates nor writes a
+  // quad twice.
+  std::unique_ptr<Quad[]> quads_;
+  std::size_t quadCount_ = 0;
+  std::size_t quadCapacity_ = 0;
   std::vector<DrawCommand> commands_;
   std::vector<Point> gridOffsets_;
 };

@@ -3,11 +3,11 @@
 // node's own position, moved by gravity and radial and tangential acceleration, and drawn as one
 // textured quad each. Particles live in the node's local space, so they move with the node.
 #include <cstddef>
-#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
+#include "engine/graphics/ParticleArrays.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -39,7 +39,7 @@ class ParticleSystem : public Node {
   bool isActive() const { return active_; }
   std::size_t getParticleCount() const { return count_; }
   // Slots allocated so far: the largest total ever set.
-  std::size_t getPoolCapacity() const { return pool_.size(); }
+  std::size_t getPoolCapacity() const { return poolCapacity_; }
   // One step of dt seconds of scheduler time: emission, then motion. Runs every frame on stage.
   void update(float dt);
 
@@ -124,26 +124,15 @@ class ParticleSystem : public Node {
   bool isBlendAdditive() const { return blendAdditive_; }
 
  private:
-  struct Particle {
-    Point pos;       // points, node space
-    Point velocity;  // points per second
-    float radialAccel;
-    float tangentialAccel;
-    Color4F color;
-    Color4F colorPerSecond;
-    float size;
-    float sizePerSecond;
-    float rotation;  // degrees, clockwise
-    float rotationPerSecond;
-    float timeToLive;  // seconds
-  };
-
   void emit(float dt);
-  void spawn(Particle& p);
+  void spawn(std::size_t slot);
   void advanceParticles(float dt);
+  void dropExpired();
   float randomSigned() { return random_.unit() * 2 - 1; }
 
-  std::vector<Particle> pool_;
+  ParticleArrays particles_;
+  std::size_t poolCapacity_ = 0;  // the largest total set: slots the arrays hold
+  bool spins_ = false;            // some live particle has a rotation or a spin rate
   std::size_t count_ = 0;
   unsigned total_ = 0;
   bool active_ = true;

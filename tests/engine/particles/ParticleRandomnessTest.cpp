@@ -68,7 +68,8 @@ TEST_F(ParticleRandomness, EqualSystemsGiveEqualParticles) {
     system->setEmissionRate(600);
     varyEverything(*system);
     stepFrames(*system, 20);
-    return particles_test::drawAlone(*system).quads();
+    const eng::DrawList list = particles_test::drawAlone(*system);
+    return std::vector<eng::Quad>(list.quads().begin(), list.quads().end());
   };
   const auto first = run();
   const auto second = run();
