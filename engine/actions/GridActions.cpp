@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/actions/ActionArgs.h"
 #include "engine/actions/ReverseTime.h"
@@ -47,11 +48,13 @@ void Shaky3D::startWithTarget(Node* target) {
 void Shaky3D::update(float t) {
   (void)t;  // the shaking does not depend on progress
   if (!target_ || !target_->grid()) return;
-  Random& random = Random::shared();
-  for (Point& offset : target_->grid()->offsets) {
-    offset.x = static_cast<float>(random.between(-range_, range_));
-    offset.y = static_cast<float>(random.between(-range_, range_));
-  }
+  // x then y of each vertex in turn, as in a plain loop of draws.
+  std::vector<Point>& offsets = target_->grid()->offsets;
+  Random::shared().between(-range_, range_, offsets.size() * 2, [&offsets](std::size_t draw, int value) {
+    Point& offset = offsets[draw / 2];
+    float* coordinate = draw % 2 ? &offset.y : &offset.x;  // a select, not a branch
+    *coordinate = static_cast<float>(value);
+  });
 }
 
 Shaky3D* Shaky3D::clone() const { return create(duration_, gridX_, gridY_, range_, shakeZ_); }

@@ -7,21 +7,24 @@ Random& Random::shared() {
   return generator;
 }
 
-std::uint32_t Random::next() {
-  state_ ^= state_ >> 12;
-  state_ ^= state_ << 25;
-  state_ ^= state_ >> 27;
-  return static_cast<std::uint32_t>((state_ * 0x2545F4914F6CDD1Dull) >> 32);
+const Random::Jump& Random::jump(std::size_t steps) {
+  static Jump cached{};
+  static std::size_t cachedSteps = 0;
+  if (steps != cachedSteps) {
+    // Each unit state stepped on its own; the 64 chains are independent, so they overlap.
+    for (int bit = 0; bit < 64; ++bit) cached[bit] = std::uint64_t{1} << bit;
+    for (std::size_t i = 0; i < steps; ++i) {
+      for (std::uint64_t& s : cached) s = advanced(s);
+    }
+    cachedSteps = steps;
+  }
+  return cached;
 }
 
-int Random::between(int lo, int hi) {
-  if (hi <= lo) return lo;
-  const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
-  // Multiply-shift keeps the spread even without a modulo bias worth speaking of.
-  const auto pick = (static_cast<std::uint64_t>(next()) * span) >> 32;
-  return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(pick));
+std::uint64_t Random::jumped(const Jump& jump, std::uint64_t state) {
+  std::uint64_t out = 0;
+  for (int bit = 0; bit < 64; ++bit) out ^= jump[bit] & (std::uint64_t{0} - ((state >> bit) & 1));
+  return out;
 }
-
-float Random::unit() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's own pseudo-random generator (xorshift64*), so engine effects never draw from the
 // C library's generator that the game's sequence depends on.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace eng {
@@ -15,14 +17,69 @@ class Random {
 
   // A zero seed (which xorshift cannot leave) is replaced by the default.
   void seed(std::uint64_t value) { state_ = value ? value : kDefaultSeed; }
-  std::uint32_t next();
-  // Uniform in [lo, hi], both included; lo > hi gives lo.
-  int between(int lo, int hi);
+  std::uint32_t next() {
+    state_ = advanced(state_);
+    return output(state_);
+  }
+  // Uniform in [lo, hi], both included; lo > hi gives lo (and draws nothing).
+  int between(int lo, int hi) { return hi <= lo ? lo : pick(next(), lo, hi); }
   // Uniform in [0, 1).
-  float unit();
+  float unit() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
+
+  // n draws of between(lo, hi), each handed to put(index, value) once, though not in the order
+  // of the index: the values, and the state left behind, are those of n calls in a row. The
+  // draws run as four interleaved streams, each started a quarter of the way along by a jump
+  // (the generator is linear over bits), so long runs take a fraction of the time.
+  template <class Put>
+  void between(int lo, int hi, std::size_t n, Put&& put);
 
  private:
+  // Below this many draws per stream the jump costs more than it saves.
+  static constexpr std::size_t kMinStreamDraws = 16;
+  // The images of the 64 unit states after `steps` steps: the state after `steps` steps is the
+  // exclusive or of those whose bits are set in the state before. Cached for the last count.
+  using Jump = std::array<std::uint64_t, 64>;
+  static const Jump& jump(std::size_t steps);
+  static std::uint64_t jumped(const Jump& jump, std::uint64_t state);
+
+  static constexpr std::uint64_t advanced(std::uint64_t s) {
+    s ^= s >> 12;
+    s ^= s << 25;
+    s ^= s >> 27;
+    return s;
+  }
+  static constexpr std::uint32_t output(std::uint64_t s) {
+    return static_cast<std::uint32_t>((s * 0x2545F4914F6CDD1Dull) >> 32);
+  }
+  // Multiply-shift keeps the spread even without a modulo bias worth speaking of.
+  static int pick(std::uint32_t draw, int lo, int hi) {
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
+    const auto offset = (static_cast<std::uint64_t>(draw) * span) >> 32;
+    return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(offset));
+  }
+
   std::uint64_t state_ = kDefaultSeed;
 };
+
+template <class Put>
+void Random::between(int lo, int hi, std::size_t n, Put&& put) {
+  constexpr std::size_t kStreams = 4;
+  const std::size_t share = n / kStreams;
+  std::size_t done = 0;
+  if (hi > lo && share >= kMinStreamDraws) {
+    const Jump& ahead = jump(share);
+    std::uint64_t s[kStreams] = {state_};
+    for (std::size_t k = 1; k < kStreams; ++k) s[k] = jumped(ahead, s[k - 1]);
+    for (std::size_t i = 0; i < share; ++i) {
+      for (std::size_t k = 0; k < kStreams; ++k) {
+        s[k] = advanced(s[k]);
+        put(k * share + i, pick(output(s[k]), lo, hi));
+      }
+    }
+    state_ = s[kStreams - 1];
+    done = kStreams * share;
+  }
+  for (std::size_t i = done; i < n; ++i) put(i, between(lo, hi));
+}
 
 }  // namespace eng

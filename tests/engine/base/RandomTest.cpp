@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/base/Random.h"
 
@@ -44,6 +45,31 @@ TEST(Random, BetweenReachesBothEndsAndNothingBeyond) {
     }
   }
   EXPECT_EQ(Random(1).between(3, -3), 3);
+}
+
+// Draws in bulk give what the same number of single draws gives, and leave the generator where
+// they would: short runs, runs that do not split evenly into the streams, the grid shake's run,
+// a run long enough to need a second jump, and ranges of one value or none.
+TEST(Random, DrawsInBulkMatchSingleDraws) {
+  struct Run {
+    int lo, hi;
+    std::size_t n;
+  };
+  for (const Run r : {Run{-2, 2, 0}, Run{-2, 2, 1}, Run{-2, 2, 63}, Run{-2, 2, 64}, Run{-2, 2, 67},
+                      Run{-2, 2, 2 * 41 * 36}, Run{-1000, 1000, 5001}, Run{4, 4, 200}, Run{4, 1, 200},
+                      Run{-2147483647 - 1, 2147483647, 300}}) {
+    Random single(11), bulk(11);
+    std::vector<int> expected(r.n), actual(r.n, 12345);
+    for (int& value : expected) value = single.between(r.lo, r.hi);
+    std::vector<int> seen(r.n, 0);
+    bulk.between(r.lo, r.hi, r.n, [&](std::size_t i, int value) {
+      actual[i] = value;
+      ++seen[i];
+    });
+    EXPECT_EQ(actual, expected) << r.lo << ".." << r.hi << " × " << r.n;
+    EXPECT_EQ(seen, std::vector<int>(r.n, 1)) << "each index once";
+    EXPECT_EQ(bulk.next(), single.next()) << r.lo << ".." << r.hi << " × " << r.n;
+  }
 }
 
 TEST(Random, UnitStaysBelowOne) {
