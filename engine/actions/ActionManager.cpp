@@ -117,8 +117,9 @@ void ActionManager::update(float dt) {
     for (std::size_t i = 0; i < actionCount && !entry->dead; ++i) {
       Ref<Action> action = entry->actions[i];
       if (!action) continue;
-      action->advance(dt);
-      if (action->isDone() && !entry->dead && i < entry->actions.size() && entry->actions[i] == action) {
+      // A step that leaves no time over has not finished the action: no need to ask.
+      if (action->advance(dt) >= 0 && action->isDone() && !entry->dead && i < entry->actions.size() &&
+          entry->actions[i] == action) {
         entry->actions[i].reset();
         action->stop();
         needsCompact_ = true;

@@ -1,6 +1,5 @@
 #include "engine/base/Object.h"
 
-#include <cassert>
 #include <vector>
 
 namespace eng {
@@ -14,16 +13,6 @@ std::vector<Object*>& pool() {
 
 Object::Object() { ++g_live; }
 Object::~Object() { --g_live; }
-
-void Object::retain() {
-  assert(refs_ > 0);
-  ++refs_;
-}
-
-void Object::release() {
-  assert(refs_ > 0);
-  if (--refs_ == 0) delete this;
-}
 
 Object* Object::autorelease() {
   AutoreleasePool::add(this);

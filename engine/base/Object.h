@@ -1,5 +1,6 @@
 #pragma once
 // Reference-counted base object of the engine, with an autorelease pool drained once per frame.
+#include <cassert>
 #include <cstddef>
 
 namespace eng {
@@ -11,9 +12,16 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  void retain();
+  // Inline: every step of every action and timer keeps its object alive through a retain.
+  void retain() {
+    assert(refs_ > 0);
+    ++refs_;
+  }
   // Drops one reference; the object is destroyed when none is left.
-  void release();
+  void release() {
+    assert(refs_ > 0);
+    if (--refs_ == 0) delete this;
+  }
   // Hands the creating reference to the current autorelease pool (released at the end of the frame).
   Object* autorelease();
   unsigned retainCount() const { return refs_; }

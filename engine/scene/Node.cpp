@@ -102,49 +102,36 @@ Node* Node::getChildByTag(int tag) const {
 
 // ---- geometry -----------------------------------------------------------------------------
 
-void Node::setPosition(Point p) {
-  position_ = p;
-  markTransformDirty();
-}
-void Node::setAnchorPoint(Point anchor) {
-  anchor_ = anchor;
-  markTransformDirty();
-}
+// Setting what a node already has (bit for bit) keeps its transform: game code often sets
+// positions and scales every frame whether they moved or not.
+void Node::setPosition(Point p) { setKeepingTransform(position_, p); }
+void Node::setAnchorPoint(Point anchor) { setKeepingTransform(anchor_, anchor); }
 Point Node::getAnchorPointInPoints() const {
   return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
 }
-void Node::setContentSize(Size size) {
-  contentSize_ = size;
-  markTransformDirty();
-}
+void Node::setContentSize(Size size) { setKeepingTransform(contentSize_, size); }
 void Node::setScale(float s) {
-  scaleX_ = scaleY_ = s;
-  markTransformDirty();
+  setKeepingTransform(scaleX_, s);
+  setKeepingTransform(scaleY_, s);
 }
-void Node::setScaleX(float s) {
-  scaleX_ = s;
-  markTransformDirty();
-}
-void Node::setScaleY(float s) {
-  scaleY_ = s;
-  markTransformDirty();
-}
-void Node::setRotation(float degrees) {
-  rotation_ = degrees;
-  markTransformDirty();
-}
-void Node::setIgnoreAnchorPointForPosition(bool ignore) {
-  ignoreAnchor_ = ignore;
-  markTransformDirty();
-}
+void Node::setScaleX(float s) { setKeepingTransform(scaleX_, s); }
+void Node::setScaleY(float s) { setKeepingTransform(scaleY_, s); }
+void Node::setRotation(float degrees) { setKeepingTransform(rotation_, degrees); }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { setKeepingTransform(ignoreAnchor_, ignore); }
 
 const Transform& Node::nodeToParentTransform() const {
   if (transformDirty_) {
     const Point ap = getAnchorPointInPoints();
-    // Positive degrees turn clockwise, which in a y-up space is a negative mathematical angle.
-    const double rad = -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
-    const float cs = static_cast<float>(std::cos(rad));
-    const float sn = static_cast<float>(std::sin(rad));
+    // The sine and cosine only when the rotation changed: moves and scales are far more common.
+    if (!sameBits(trigRotation_, rotation_)) {
+      // Positive degrees turn clockwise, which in a y-up space is a negative mathematical angle.
+      const double rad = -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
+      cos_ = static_cast<float>(std::cos(rad));
+      sin_ = static_cast<float>(std::sin(rad));
+      trigRotation_ = rotation_;
+    }
+    const float cs = cos_;
+    const float sn = sin_;
     // T(origin + ap) · R · S · T(−ap), where origin is the position (anchor-placed nodes) or the
     // position plus the anchor offset (corner-placed nodes).
     Point pivot = ignoreAnchor_ ? position_ + ap : position_;

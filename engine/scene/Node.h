@@ -1,6 +1,7 @@
 #pragma once
 // The scene-graph node: a transform, appearance, ordered children, lifecycle, actions and timers.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,12 @@ class Touch;
 struct GridState;
 
 inline constexpr int kTagInvalid = -1;
+
+// The same bit pattern: unlike ==, tells 0 from -0 and finds a NaN equal to itself.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // What a visit hands down the tree.
 struct RenderState {
@@ -143,6 +150,13 @@ class Node : public Object {
 
  protected:
   void markTransformDirty() { transformDirty_ = true; }
+  // Sets a field of the transform, which stays valid when the value is the same bit for bit.
+  template <class T>
+  void setKeepingTransform(T& field, const T& value) {
+    if (sameBits(field, value)) return;
+    field = value;
+    markTransformDirty();
+  }
   void sortChildrenIfNeeded();
   void detachChild(Node* child, std::size_t index, bool cleanup);
 
@@ -167,6 +181,9 @@ class Node : public Object {
  private:
   mutable Transform transform_;
   mutable bool transformDirty_ = true;
+  // The rotation whose cosine and sine the transform last used.
+  mutable float trigRotation_ = 0;
+  mutable float cos_ = 1, sin_ = -0.0f;
   std::unique_ptr<GridState> grid_;
 };
 
