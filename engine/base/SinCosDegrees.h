@@ -4,8 +4,9 @@
 // that a loop over many angles (particle spins) compiles to vector instructions. For drawing,
 // not for game logic: node transforms keep the library's double-precision functions.
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+
+#include "engine/base/BitCast.h"
 
 namespace eng {
 
@@ -16,7 +17,7 @@ inline void sinCosDegrees(float degrees, float& sine, float& cosine) {
   constexpr float kRoundingBias = 12582912.0f;
   const float quarters = std::max(-4e6f, std::min(4e6f, degrees * (1.0f / 90)));
   const float biased = quarters + kRoundingBias;
-  const std::uint32_t quarter = std::bit_cast<std::uint32_t>(biased);
+  const std::uint32_t quarter = bitCast<std::uint32_t>(biased);
   const float rest = (degrees - (biased - kRoundingBias) * 90) * (3.14159265358979f / 180);
   // Taylor series to x^7 and x^6 on [-pi/4, pi/4].
   const float x2 = rest * rest;
@@ -27,8 +28,8 @@ inline void sinCosDegrees(float degrees, float& sine, float& cosine) {
   const bool odd = (quarter & 1) != 0;
   const std::uint32_t sinSign = (quarter & 2) << 30;
   const std::uint32_t cosSign = ((quarter + 1) & 2) << 30;
-  sine = std::bit_cast<float>(std::bit_cast<std::uint32_t>(odd ? c : s) ^ sinSign);
-  cosine = std::bit_cast<float>(std::bit_cast<std::uint32_t>(odd ? s : c) ^ cosSign);
+  sine = bitCast<float>(bitCast<std::uint32_t>(odd ? c : s) ^ sinSign);
+  cosine = bitCast<float>(bitCast<std::uint32_t>(odd ? s : c) ^ cosSign);
 }
 
 }  // namespace eng

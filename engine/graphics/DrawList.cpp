@@ -16,7 +16,7 @@ Quad* DrawList::appendQuads(const Texture* texture, BlendMode blend, std::size_t
   }
   if (quadCount_ + count > quadCapacity_) {
     const std::size_t capacity = std::max({quadCount_ + count, quadCapacity_ * 2, std::size_t{64}});
-    auto grown = std::make_unique_for_overwrite<Quad[]>(capacity);
+    std::unique_ptr<Quad[]> grown(new Quad[capacity]);
     std::copy_n(quads_.get(), quadCount_, grown.get());
     quads_ = std::move(grown);
     quadCapacity_ = capacity;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/base/BitCast.h"
 #include "engine/base/SinCosDegrees.h"
 #include "engine/base/VectorClones.h"
 
@@ -61,7 +62,7 @@ void setVertex(Vertex& v, float x, float y, float tu, float tv, std::uint32_t co
   v.y = y;
   v.u = tu;
   v.v = tv;
-  v.color = std::bit_cast<Color4B>(color);
+  v.color = bitCast<Color4B>(color);
 }
 
 // The corners and colours of particles [first, first + n) into local arrays, then into the
