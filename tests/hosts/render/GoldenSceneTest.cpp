@@ -1,11 +1,12 @@
-// Four scenes on every render driver, against golden pictures: the home menu, a game in play
-// with its HUD and the score race bar, the result panel after its count-up and the friends
-// panel with its list.
+// Five scenes on every render driver, against golden pictures: the home menu, a game in play
+// with its HUD and the score race bar, the same game shaken by a judged tap, the result panel
+// after its count-up and the friends panel with its list.
 #include "TXLibrary/menu/TXFriendsLayer.h"
 #include "TXLibrary/menu/TXFriendsTableLayer.h"
 #include "TXLibrary/menu/TXResultLayer.h"
 #include "engine/graphics/LabelBMFont.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GridState.h"
 #include "game/StartScene.h"
 #include "tests/hosts/render/GoldenScreenTest.h"
 
@@ -30,6 +31,26 @@ TEST_P(GoldenSceneTest, GameInPlayWithHudAndRaceBar) {
   ASSERT_TRUE(playPastTheShake());
   ASSERT_GT(runningGame()->getTotalScore(), 0);
   EXPECT_TRUE(looksLike("game_in_play"));
+}
+
+// The whole game layer moves through its grid, HUD and all; the shake's offsets come from the
+// engine's generator, which the fixture restarts, so the picture is the same every run.
+TEST_P(GoldenSceneTest, GameShakenByAJudgedTap) {
+  startGame();
+  bool wasShaking = false;
+  int shakes = 0;
+  int framesIntoShake = 0;
+  ASSERT_TRUE(playUntil(
+      [&](const StartScene* game) {
+        const bool shaking = game->grid() && game->grid()->active;
+        if (shaking && !wasShaking) ++shakes;
+        wasShaking = shaking;
+        framesIntoShake = shakes >= 2 && shaking ? framesIntoShake + 1 : 0;
+        return framesIntoShake == 3;
+      },
+      1200))
+      << "the second judged tap should shake the game";
+  EXPECT_TRUE(looksLike("game_shaken"));
 }
 
 TEST_P(GoldenSceneTest, ResultPanelAfterItsCountUp) {
