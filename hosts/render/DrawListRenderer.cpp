@@ -1,8 +1,7 @@
 #include "hosts/render/DrawListRenderer.h"
 
 #include <algorithm>
-
-#include "hosts/render/GridMesh.h"
+#include <cmath>
 
 namespace tumbleroo::render {
 
@@ -16,18 +15,39 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
   if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
   return out;
 }
+
+WarpVertex warpVertex(const eng::Vertex& v) {
+  return {v.x, v.y, v.u, v.v, static_cast<float>(v.color.r), static_cast<float>(v.color.g),
+          static_cast<float>(v.color.b), static_cast<float>(v.color.a)};
+}
+
+std::uint8_t channel(float value) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+}
+
+// Opposite corners summing alike: position, texture and colour are affine over the whole quad,
+// which can then be cut as one polygon rather than as its two triangles.
+bool isParallelogram(const eng::Quad& quad) {
+  const eng::Vertex* v = quad.v;  // bottom left, bottom right, top left, top right
+  const auto alike = [](float a0, float a3, float a1, float a2) {
+    return std::abs((a0 + a3) - (a1 + a2)) <= 1e-4f * (1 + std::abs(a0) + std::abs(a3));
+  };
+  const auto sameSums = [&](auto field) {
+    return field(v[0]) + field(v[3]) == field(v[1]) + field(v[2]);
+  };
+  return alike(v[0].x, v[3].x, v[1].x, v[2].x) && alike(v[0].y, v[3].y, v[1].y, v[2].y) &&
+         alike(v[0].u, v[3].u, v[1].u, v[2].u) && alike(v[0].v, v[3].v, v[1].v, v[2].v) &&
+         sameSums([](const eng::Vertex& c) { return int{c.color.r}; }) &&
+         sameSums([](const eng::Vertex& c) { return int{c.color.g}; }) &&
+         sameSums([](const eng::Vertex& c) { return int{c.color.b}; }) &&
+         sameSums([](const eng::Vertex& c) { return int{c.color.a}; });
+}
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer),
-      textures_(renderer),
-      premultiplied_(SDL_ComposeCustomBlendMode(
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
 DrawListRenderer::~DrawListRenderer() {
   if (white_) SDL_DestroyTexture(white_);
-  for (SDL_Texture* target : gridTargets_) SDL_DestroyTexture(target);
 }
 
 void DrawListRenderer::transformQuads(const eng::DrawList& list, const ViewMapping& view) {
@@ -53,16 +73,66 @@ bool DrawListRenderer::clippedAway() const {
   return clips_.back().w <= 0 || clips_.back().h <= 0;
 }
 
-void DrawListRenderer::drawQuads(const eng::DrawCommand& command) {
+void DrawListRenderer::drawQuads(const eng::DrawList& list, const eng::DrawCommand& command,
+                                 const ViewMapping& view) {
   if (command.count == 0 || clippedAway()) return;
   // Colour-only quads go through a white picture too: SDL's software renderer blends untextured
   // geometry by alpha whatever the blend mode.
   SDL_Texture* texture = command.texture ? textures_.get(*command.texture) : white();
   if (!texture) return;  // an empty or refused picture shows nothing, not a coloured box
   SDL_SetTextureBlendMode(texture, sdlBlend(command.blend));
-  SDL_RenderGeometry(renderer_, texture, vertices_.data() + command.first * 4,
-                     static_cast<int>(command.count * 4), indices_.data(),
-                     static_cast<int>(command.count * 6));
+  if (openGrids_.empty()) {
+    SDL_RenderGeometry(renderer_, texture, vertices_.data() + command.first * 4,
+                       static_cast<int>(command.count * 4), indices_.data(),
+                       static_cast<int>(command.count * 6));
+    return;
+  }
+  warpQuads(list, command);
+  warpedPixels_.resize(warped_.size());
+  for (std::size_t i = 0; i < warped_.size(); ++i) {
+    const WarpVertex& w = warped_[i];
+    // SDL refuses texture coordinates outside [0, 1], which interpolation can leave by a rounding.
+    warpedPixels_[i] = {view.toPixels(w.x, w.y),
+                        {channel(w.r), channel(w.g), channel(w.b), channel(w.a)},
+                        {std::clamp(w.u, 0.0f, 1.0f), std::clamp(w.v, 0.0f, 1.0f)}};
+  }
+  if (warpedIndices_.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, warpedPixels_.data(), static_cast<int>(warpedPixels_.size()),
+                     warpedIndices_.data(), static_cast<int>(warpedIndices_.size()));
+}
+
+void DrawListRenderer::warpQuads(const eng::DrawList& list, const eng::DrawCommand& command) {
+  warped_.clear();
+  warpedIndices_.clear();
+  const WarpGrid& innermost = openGrids_.back();
+  const auto quads = list.quads();
+  for (std::uint32_t q = command.first; q < command.first + command.count; ++q) {
+    const eng::Vertex* v = quads[q].v;
+    if (isParallelogram(quads[q])) {
+      // Around the quad: bottom left, bottom right, top right, top left.
+      const WarpVertex corners[4] = {warpVertex(v[0]), warpVertex(v[1]), warpVertex(v[3]), warpVertex(v[2])};
+      warpPolygon(corners, 4, innermost, warped_, warpedIndices_);
+    } else {
+      // The two triangles SDL draws of it.
+      const WarpVertex lower[3] = {warpVertex(v[0]), warpVertex(v[1]), warpVertex(v[2])};
+      const WarpVertex upper[3] = {warpVertex(v[1]), warpVertex(v[3]), warpVertex(v[2])};
+      warpPolygon(lower, 3, innermost, warped_, warpedIndices_);
+      warpPolygon(upper, 3, innermost, warped_, warpedIndices_);
+    }
+  }
+  // A grid inside a grid: the pieces move on through each enclosing one.
+  for (std::size_t g = openGrids_.size() - 1; g-- > 0;) {
+    rewarped_.clear();
+    rewarpedIndices_.clear();
+    for (std::size_t t = 0; t + 2 < warpedIndices_.size(); t += 3) {
+      const WarpVertex triangle[3] = {warped_[static_cast<std::size_t>(warpedIndices_[t])],
+                                      warped_[static_cast<std::size_t>(warpedIndices_[t + 1])],
+                                      warped_[static_cast<std::size_t>(warpedIndices_[t + 2])]};
+      warpPolygon(triangle, 3, openGrids_[g], rewarped_, rewarpedIndices_);
+    }
+    warped_.swap(rewarped_);
+    warpedIndices_.swap(rewarpedIndices_);
+  }
 }
 
 SDL_Texture* DrawListRenderer::white() {
@@ -74,61 +144,6 @@ SDL_Texture* DrawListRenderer::white() {
     if (white_) SDL_UpdateTexture(white_, nullptr, opaque.data(), kSide * 4);
   }
   return white_;
-}
-
-SDL_Texture* DrawListRenderer::gridTarget(std::size_t depth, int width, int height) {
-  while (gridTargets_.size() <= depth) gridTargets_.push_back(nullptr);
-  SDL_Texture*& target = gridTargets_[depth];
-  int w = 0, h = 0;
-  if (target) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
-  if (!target || w != width || h != height) {
-    if (target) SDL_DestroyTexture(target);
-    target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (target) SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
-  }
-  return target;
-}
-
-void DrawListRenderer::drawInto(std::size_t depth) {
-  if (depth == 0) {
-    SDL_SetRenderTarget(renderer_, output_);
-    SDL_RenderSetViewport(renderer_, nullptr);
-  } else {
-    // Output pixels keep their coordinates, so the list's vertices and clips serve unchanged.
-    const GridPicture& grid = openGrids_[depth - 1];
-    SDL_SetRenderTarget(renderer_, gridTargets_[depth - 1]);
-    const SDL_Rect shifted{-grid.area.x, -grid.area.y, outputWidth_, outputHeight_};
-    SDL_RenderSetViewport(renderer_, &shifted);
-  }
-  applyClip();
-}
-
-void DrawListRenderer::beginGrid(const eng::DrawCommand& command, const ViewMapping& view) {
-  // Only the grid's rectangle is sampled, so only that much is drawn and cleared.
-  const SDL_Rect area = intersection(view.toPixels(command.gridRect), {0, 0, outputWidth_, outputHeight_});
-  SDL_Texture* target = gridTarget(openGrids_.size(), std::max(1, area.w), std::max(1, area.h));
-  openGrids_.push_back({&command, area});
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  drawInto(openGrids_.size());
-}
-
-void DrawListRenderer::endGrid(const eng::DrawList& list, const ViewMapping& view) {
-  if (openGrids_.empty()) return;
-  const GridPicture grid = openGrids_.back();
-  openGrids_.pop_back();
-  SDL_Texture* picture = gridTargets_[openGrids_.size()];
-  drawInto(openGrids_.size());
-  if (!picture || clippedAway() || grid.area.w <= 0 || grid.area.h <= 0) return;
-  buildGridMesh(*grid.command, list.gridOffsets().data() + grid.command->gridOffsetsFirst, view, grid.area,
-                meshVertices_, meshIndices_);
-  // The software renderer has no custom blending; over the opaque game layer plain blending
-  // looks the same.
-  if (SDL_SetTextureBlendMode(picture, premultiplied_) != 0)
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, picture, meshVertices_.data(), static_cast<int>(meshVertices_.size()),
-                     meshIndices_.data(), static_cast<int>(meshIndices_.size()));
 }
 
 void DrawListRenderer::pushClip(const SDL_Rect& rect) {
@@ -146,9 +161,8 @@ void DrawListRenderer::applyClip() {
 }
 
 void DrawListRenderer::render(const eng::DrawList& list, const ViewMapping& view, const eng::DrawList* overlay) {
-  output_ = SDL_GetRenderTarget(renderer_);
-  if (output_) {
-    SDL_QueryTexture(output_, nullptr, nullptr, &outputWidth_, &outputHeight_);
+  if (SDL_Texture* output = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(output, nullptr, nullptr, &outputWidth_, &outputHeight_);
   } else {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
   }
@@ -165,26 +179,29 @@ void DrawListRenderer::draw(const eng::DrawList& list, const ViewMapping& view) 
   transformQuads(list, view);
   clips_.assign(1, intersection(view.designArea(), {0, 0, outputWidth_, outputHeight_}));
   applyClip();
+  openGrids_.clear();
+  const auto& offsets = list.gridOffsets();
   for (const eng::DrawCommand& command : list.commands()) {
     switch (command.kind) {
       case eng::DrawCommand::Kind::Quads:
-        drawQuads(command);
+        drawQuads(list, command, view);
         break;
       case eng::DrawCommand::Kind::ClipBegin:
+        // Inside a grid the clip cuts where the pieces land, not where they came from.
         pushClip(view.toPixels(command.gridRect));
         break;
       case eng::DrawCommand::Kind::ClipEnd:
         popClip();
         break;
       case eng::DrawCommand::Kind::GridBegin:
-        beginGrid(command, view);
+        openGrids_.push_back({command.gridRect, command.gridX, command.gridY, offsets.data() + command.gridOffsetsFirst});
         break;
       case eng::DrawCommand::Kind::GridEnd:
-        endGrid(list, view);
+        if (!openGrids_.empty()) openGrids_.pop_back();
         break;
     }
   }
-  while (!openGrids_.empty()) endGrid(list, view);
+  openGrids_.clear();
 }
 
 }  // namespace tumbleroo::render

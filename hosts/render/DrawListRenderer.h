@@ -1,11 +1,13 @@
 #pragma once
 // Draws the engine's draw list with SDL's renderer: textured and coloured quads in alpha or
-// additive blending, clip rectangles, and grid effects through an offscreen picture.
+// additive blending, clip rectangles, and grid effects, whose quads are cut along the grid and
+// moved by it as they are drawn (no picture in between, so no second pass).
 #include <SDL.h>
 
 #include <vector>
 
 #include "engine/graphics/DrawList.h"
+#include "hosts/render/GridWarp.h"
 #include "hosts/render/SdlTextureCache.h"
 #include "hosts/render/ViewMapping.h"
 
@@ -26,38 +28,29 @@ class DrawListRenderer {
  private:
   void draw(const eng::DrawList& list, const ViewMapping& view);
   void transformQuads(const eng::DrawList& list, const ViewMapping& view);
-  void drawQuads(const eng::DrawCommand& command);
-  struct GridPicture {
-    const eng::DrawCommand* command;
-    SDL_Rect area;  // output pixels the grid's rectangle covers, what its target holds
-  };
-  void beginGrid(const eng::DrawCommand& command, const ViewMapping& view);
-  void endGrid(const eng::DrawList& list, const ViewMapping& view);
+  void drawQuads(const eng::DrawList& list, const eng::DrawCommand& command, const ViewMapping& view);
+  // The command's quads through the open grids, innermost first, into warped_.
+  void warpQuads(const eng::DrawList& list, const eng::DrawCommand& command);
   void pushClip(const SDL_Rect& rect);
   void popClip();
   void applyClip();
   // SDL takes an empty clip rectangle for none, so an empty clip is kept here.
   bool clippedAway() const;
-  SDL_Texture* gridTarget(std::size_t depth, int width, int height);
-  // Makes the output (depth 0) or the picture of the depth-th open grid the renderer's target.
-  void drawInto(std::size_t depth);
   SDL_Texture* white();
 
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
-  // Composites a grabbed picture, whose colours blending has already multiplied by alpha.
-  SDL_BlendMode premultiplied_;
-  SDL_Texture* white_ = nullptr;   // for colour-only quads
-  SDL_Texture* output_ = nullptr;  // the caller's target (none: the window)
+  SDL_Texture* white_ = nullptr;  // for colour-only quads
   int outputWidth_ = 0;
   int outputHeight_ = 0;
   std::vector<SDL_Vertex> vertices_;  // four per quad of the list, in output pixels
   std::vector<int> indices_;          // two triangles per quad, for runs starting at vertex 0
   std::vector<SDL_Rect> clips_;       // the design area at the bottom, nested clips above
-  std::vector<GridPicture> openGrids_;
-  std::vector<SDL_Texture*> gridTargets_;  // one per nesting depth, kept across frames
-  std::vector<SDL_Vertex> meshVertices_;
-  std::vector<int> meshIndices_;
+  std::vector<WarpGrid> openGrids_;   // outermost first
+  // Pieces of gridded quads (design points, then through the next grid out), and in pixels.
+  std::vector<WarpVertex> warped_, rewarped_;
+  std::vector<int> warpedIndices_, rewarpedIndices_;
+  std::vector<SDL_Vertex> warpedPixels_;
 };
 
 }  // namespace tumbleroo::render

@@ -211,8 +211,6 @@ TEST_P(DrawListRendererTest, AGridInsideAClipStaysInsideIt) {
 }
 
 TEST_P(DrawListRendererTest, TranslucentContentOfAGridBlendsOnceOverWhatIsBehind) {
-  if (driver() == "software")
-    GTEST_SKIP() << "SDL's software renderer has no blending for pre-multiplied pictures";
   std::vector<eng::Point> still(2 * 2);
   DrawList list;
   fill(list, Rect(0, 0, 480, 320), {255, 0, 0, 255});
