@@ -11,6 +11,7 @@ HeadlessHost::~HeadlessHost() = default;
 void HeadlessHost::touchDown(int id, Point design) { queue_.push_back({Phase::Began, id, design}); }
 void HeadlessHost::touchMove(int id, Point design) { queue_.push_back({Phase::Moved, id, design}); }
 void HeadlessHost::touchUp(int id, Point design) { queue_.push_back({Phase::Ended, id, design}); }
+void HeadlessHost::touchCancel(int id, Point design) { queue_.push_back({Phase::Cancelled, id, design}); }
 
 void HeadlessHost::tap(Point design, int id) {
   touchDown(id, design);
@@ -40,7 +41,7 @@ void HeadlessHost::deliver() {
         if (it == active_.end()) continue;
         touch = it->second;
         touch->moveTo(toView(e.design));
-        if (phase == Phase::Ended) active_.erase(it);
+        if (phase == Phase::Ended || phase == Phase::Cancelled) active_.erase(it);
       }
       keep.push_back(touch);
       set.push_back(touch.get());
@@ -49,6 +50,7 @@ void HeadlessHost::deliver() {
     if (phase == Phase::Began) dispatcher->touchesBegan(set);
     if (phase == Phase::Moved) dispatcher->touchesMoved(set);
     if (phase == Phase::Ended) dispatcher->touchesEnded(set);
+    if (phase == Phase::Cancelled) dispatcher->touchesCancelled(set);
   }
   queue_.clear();
 }

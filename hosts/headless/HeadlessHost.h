@@ -22,13 +22,15 @@ class HeadlessHost {
   void touchDown(int id, Point design);
   void touchMove(int id, Point design);
   void touchUp(int id, Point design);
+  // The platform took the touch away (the app left the screen): no tap ends with it.
+  void touchCancel(int id, Point design);
   // A touch that begins and ends in the next frame.
   void tap(Point design, int id = 0);
 
   std::uint64_t framesRun() const { return frames_; }
 
  private:
-  enum class Phase { Began, Moved, Ended };
+  enum class Phase { Began, Moved, Ended, Cancelled };
   struct Event {
     Phase phase;
     int id;

@@ -1,0 +1,30 @@
+#pragma once
+// The app's Java part, as the connector has it by default, with every answer it gives written to
+// the recording as it is handed to the game.
+#include "TXLibrary/bridge/TXPlatformAnswers.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "hosts/replay/RecordingWriter.h"
+
+namespace tumbleroo::replay {
+
+class RecordingAnswers : public TXJavaPlatform {
+ public:
+  // Both must outlive the answers.
+  RecordingAnswers(RecordingWriter& writer, const eng::HeadlessHost& frames) : writer_(writer), frames_(frames) {}
+
+  int personalHighScore() override;
+  int allTimeHighScore() override;
+  std::optional<std::string> friendsJson() override;
+  bool isFacebookLogin() override;
+  bool isTwitterLogin() override;
+  bool isPurchaseFinished() override;
+
+ private:
+  // Writes the answer; gives back its number.
+  long record(AnswerKind kind, long number, const std::optional<std::string>& text = std::nullopt);
+
+  RecordingWriter& writer_;
+  const eng::HeadlessHost& frames_;
+};
+
+}  // namespace tumbleroo::replay
