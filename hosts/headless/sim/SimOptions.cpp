@@ -1,8 +1,10 @@
 #include "hosts/headless/sim/SimOptions.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 namespace {
 bool toLong(const std::string& text, long& out) {
@@ -16,12 +18,18 @@ bool toFloat(const std::string& text, float& out) {
   out = std::strtof(text.c_str(), &end);
   return !text.empty() && end && *end == '\0';
 }
+// A recording brings its own seed, input, surface, stores and platform answers.
+constexpr const char* kNotWithReplay[] = {
+    "--seed", "--start", "--tap",   "--bot-offset", "--bot-random", "--bot-stamps", "--games",
+    "--data", "--jvm",   "--bests", "--friends",    "--pause-at",   "--resume-at"};
 }  // namespace
 
 std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error) {
   SimOptions o;
+  std::vector<std::string> given;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    given.push_back(arg);
     auto value = [&](std::string& out) {
       if (i + 1 >= argc) {
         error = "missing value for " + arg;
@@ -89,9 +97,20 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
       o.resumeAt = n;
     } else if (arg == "--soak-report" && toLong(v, n) && n >= 1 && fitsInt(n)) {
       o.soakEvery = static_cast<int>(n);
+    } else if (arg == "--replay" && !v.empty()) {
+      o.replayFile = v;
     } else {
       error = "bad option or value: " + arg + " " + v;
       return std::nullopt;
+    }
+  }
+  if (!o.replayFile.empty()) {
+    for (const char* option : kNotWithReplay) {
+      if (std::find(given.begin(), given.end(), option) != given.end()) {
+        error = std::string(option) + " cannot go with --replay: the recording brings its own seed, input, " +
+                "data and platform answers";
+        return std::nullopt;
+      }
     }
   }
   // The stand-in logs to standard output.

@@ -25,6 +25,7 @@ struct SimOptions {
   std::optional<long> pauseAt;       // press the pause button at this frame of the game scene
   std::optional<long> resumeAt;      // press the pause scene's resume button at this frame (or once it is up)
   std::optional<int> soakEvery;      // --soak-report N: live counts and resident memory every N games
+  std::string replayFile;            // --replay: play this recording instead of the bot
 };
 
 // Parses argv; on a bad option writes a message to `error` and returns none.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "TXLibrary/menu/TXMainScene.h"
 #include "app/NativeInit.h"
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/input/Menu.h"
@@ -11,7 +12,7 @@
 #include "game/StartScene.h"
 #include "game/TXDisplayScore.h"
 #include "game/TXPauseScene.h"
-#include "TXLibrary/menu/TXMainScene.h"
+#include "hosts/headless/SceneLayers.h"
 
 using namespace eng;
 
@@ -26,27 +27,10 @@ constexpr long kMenuTapFrame = 60;
 constexpr long kRetryTapFrame = 30;
 
 StartScene* gameOf(Scene* scene) {
-  if (!scene) return nullptr;
-  for (const auto& child : scene->getChildren()) {
-    if (auto* game = dynamic_cast<StartScene*>(child.get())) return game;
-  }
-  return nullptr;
+  return layerOf<StartScene>(scene);
 }
-
-TXMainScene* mainOf(Scene* scene) {
-  if (!scene) return nullptr;
-  for (const auto& child : scene->getChildren()) {
-    if (auto* main = dynamic_cast<TXMainScene*>(child.get())) return main;
-  }
-  return nullptr;
-}
-
 TXPauseScene* pauseOf(Scene* scene) {
-  if (!scene) return nullptr;
-  for (const auto& child : scene->getChildren()) {
-    if (auto* pause = dynamic_cast<TXPauseScene*>(child.get())) return pause;
-  }
-  return nullptr;
+  return layerOf<TXPauseScene>(scene);
 }
 
 // The centre of a button where it shows now, in design points.
@@ -65,33 +49,21 @@ Point resumeButtonOf(TXPauseScene* pause) {
 }  // namespace
 
 SimRunner::SimRunner(const SimOptions& options, std::FILE* trace)
-    : options_(options), trace_(trace), bot_(options), soak_(options.soakEvery) {}
+    : options_(options), trace_(trace), scenes_(trace_), bot_(options), soak_(options.soakEvery) {}
 
 void SimRunner::onSceneEntered(Scene* scene) {
-  sceneFrame_ = 0;
-  trace_.setFrame(0);
-  sceneMode_ = -1;
-  const bool fromPause = sceneName_ == "pause";
-  if (StartScene* game = gameOf(scene)) {
-    sceneName_ = "game";
-    // The game coming back from the pause scene is the same game. A new game may be allocated
-    // where the last one was freed, so the address alone cannot tell.
-    if (!fromPause || game != lastGame_) {
-      lastGame_ = game;
-      gameFrame_ = 0;
-      resumed_ = false;
-      bot_.newGame();
-      soak_.onGameStart(static_cast<int>(scores_.size()));
-    }
-  } else if (TXMainScene* main = mainOf(scene)) {
-    sceneName_ = "main";
-    sceneMode_ = main->getMode();
-  } else if (pauseOf(scene)) {
-    sceneName_ = "pause";
-  } else {
-    sceneName_ = "other";
+  const bool fromPause = scenes_.name() == "pause";
+  scenes_.sceneEntered(scene);
+  StartScene* game = gameOf(scene);
+  // The game coming back from the pause scene is the same game. A new game may be allocated
+  // where the last one was freed, so the address alone cannot tell.
+  if (game && (!fromPause || game != lastGame_)) {
+    lastGame_ = game;
+    gameFrame_ = 0;
+    resumed_ = false;
+    bot_.newGame();
+    soak_.onGameStart(static_cast<int>(scores_.size()));
   }
-  trace_.onScene(sceneName_, sceneMode_);
 }
 
 void SimRunner::planPause() {
@@ -111,12 +83,13 @@ void SimRunner::planFrame() {
   Scene* running = Director::shared()->getRunningScene();
   planPause();
   if (StartScene* game = gameOf(running)) {
-    bot_.plan(game, sceneFrame_, host_);
-  } else if (sceneName_ == "main") {
-    if (sceneMode_ == TXMainScene::kModeIntro && options_.startIntro && sceneFrame_ == kMenuTapFrame) {
+    bot_.plan(game, scenes_.frame(), host_);
+  } else if (scenes_.name() == "main") {
+    if (scenes_.mode() == TXMainScene::kModeIntro && options_.startIntro &&
+        scenes_.frame() == kMenuTapFrame) {
       host_.tap(kStartButton);
     }
-    if (sceneMode_ == TXMainScene::kModeResult && sceneFrame_ == kRetryTapFrame &&
+    if (scenes_.mode() == TXMainScene::kModeResult && scenes_.frame() == kRetryTapFrame &&
         static_cast<int>(scores_.size()) < options_.games) {
       host_.tap(kRetryButton);
     }
@@ -135,16 +108,26 @@ void SimRunner::traceFrame() {
                  game->getIsHitStop());
 }
 
-int SimRunner::run() {
+int SimRunner::run(tumbleroo::replay::ReplaySession* replay) {
   Director* director = Director::shared();
   director->setRunningSceneListener([this](Scene* scene) { onSceneEntered(scene); });
   StartScene::setObserver(&trace_);
-  tumblerooNativeInit(kSurfaceWidth, kSurfaceHeight);
-  if (!options_.startIntro) director->replaceScene(StartScene::scene());
+  // A replay starts as its recording did: from the intro, on the recorded surface.
+  if (replay) {
+    tumblerooNativeInit(replay->recording().surfaceWidth, replay->recording().surfaceHeight);
+  } else {
+    tumblerooNativeInit(kSurfaceWidth, kSurfaceHeight);
+    if (!options_.startIntro) director->replaceScene(StartScene::scene());
+  }
 
   while (!options_.frameCap || totalFrames_ < *options_.frameCap) {
-    planFrame();
-    trace_.setFrame(sceneFrame_);
+    if (replay) {
+      if (replay->finished()) break;
+      replay->feed(input_);
+    } else {
+      planFrame();
+    }
+    scenes_.beforeFrame();
     const bool wasGame = gameOf(director->getRunningScene()) != nullptr;
     StartScene* game = gameOf(director->getRunningScene());
     const bool overBefore = game && game->getIsGameOver();
@@ -155,10 +138,9 @@ int SimRunner::run() {
       scores_.push_back(game->getTotalScore());
     }
     if (wasGame && game == gameOf(director->getRunningScene())) traceFrame();
-    ++sceneFrame_;
+    scenes_.afterFrame();
     ++gameFrame_;
-    trace_.setFrame(sceneFrame_);
-    if (static_cast<int>(scores_.size()) >= options_.games) break;
+    if (!replay && static_cast<int>(scores_.size()) >= options_.games) break;
   }
   StartScene::setObserver(nullptr);
   director->setRunningSceneListener(nullptr);

@@ -7,9 +7,12 @@
 
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/sim/Bot.h"
+#include "hosts/headless/sim/SceneTrace.h"
 #include "hosts/headless/sim/SimOptions.h"
 #include "hosts/headless/sim/SoakReport.h"
 #include "hosts/headless/sim/TraceWriter.h"
+#include "hosts/replay/GameInput.h"
+#include "hosts/replay/ReplaySession.h"
 
 namespace eng {
 class Scene;
@@ -19,8 +22,11 @@ class StartScene;
 class SimRunner {
  public:
   SimRunner(const SimOptions& options, std::FILE* trace);
-  // Plays until the last game is over or the frame cap; returns the exit status.
-  int run();
+  // Plays until the last game is over or the frame cap; returns the exit status. With a replay
+  // (begun on host()), its recorded input is played instead, to its last frame.
+  int run(tumbleroo::replay::ReplaySession* replay = nullptr);
+  // The frames the game is fed through.
+  const eng::HeadlessHost& host() const { return host_; }
   // Called after every frame with the number of frames run so far.
   void setFrameHook(std::function<void(long frame)> hook) { frameHook_ = std::move(hook); }
   const std::vector<int>& scores() const { return scores_; }
@@ -34,17 +40,16 @@ class SimRunner {
 
   SimOptions options_;
   TraceWriter trace_;
+  SceneTrace scenes_;
   Bot bot_;
   SoakReport soak_;
   eng::HeadlessHost host_;
-  long sceneFrame_ = 0;
+  tumbleroo::replay::GameInput input_{host_};
   // Frames since the current game scene first entered, the frames under the pause scene included.
   long gameFrame_ = 0;
   StartScene* lastGame_ = nullptr;  // identity only, never dereferenced
   bool resumed_ = false;
   long totalFrames_ = 0;
   std::function<void(long frame)> frameHook_;
-  std::string sceneName_;
-  int sceneMode_ = -1;
   std::vector<int> scores_;
 };

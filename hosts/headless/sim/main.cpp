@@ -1,25 +1,28 @@
 // tumbleroo-sim: runs the game library headless at 60 frames per second of simulated time and
 // writes a JSON Lines trace. Our replay and balancing tool; its output format is kept stable.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "TXLibrary/bridge/TXConnector.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "hosts/headless/TemporaryDirectory.h"
 #include "hosts/headless/sim/SimPlatformAnswers.h"
 #include "hosts/headless/sim/SimRunner.h"
-#include "TXLibrary/menu/StampSeedClock.h"
-#include "hosts/jvm/EmbeddedJvm.h"
 #include "hosts/headless/sim/SimShots.h"
-#include "TXLibrary/bridge/TXConnector.h"
+#include "hosts/jvm/EmbeddedJvm.h"
+#include "hosts/replay/PinnedStampClock.h"
+#include "hosts/replay/RecordingReader.h"
+#include "hosts/replay/ReplaySession.h"
 
 namespace {
+// 2026-01-01 00:00:00 UTC, where every simulated run starts its clock.
+constexpr std::time_t kSimulatedEpoch = 1767225600;
+
 std::optional<std::string> readWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -29,21 +32,20 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 }
 }  // namespace
 
-namespace {
-// 2026-01-01 00:00:00 UTC, where every simulated run starts its clock.
-constexpr std::time_t kSimulatedEpoch = 1767225600;
-const SimRunner* g_runner = nullptr;
-std::time_t simulatedSeconds() {
-  return kSimulatedEpoch + (g_runner ? static_cast<std::time_t>(g_runner->framesRun() / 60) : 0);
-}
-}  // namespace
-
 int main(int argc, char** argv) {
   std::string error;
   const auto options = parseSimOptions(argc, argv, error);
   if (!options) {
     std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
     return 2;
+  }
+  std::optional<tumbleroo::replay::Recording> recording;
+  if (!options->replayFile.empty()) {
+    recording = tumbleroo::replay::loadRecording(options->replayFile, error);
+    if (!recording) {
+      std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
+      return 1;
+    }
   }
   auto shots = makeShotHook(*options, error);
   if (!error.empty()) {
@@ -66,18 +68,15 @@ int main(int argc, char** argv) {
     TXConnector::setPlatformAnswers(&*platform);
   }
 
-  std::string dataDir = options->dataDir;
-  bool removeData = false;
-  if (dataDir.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tumbleroo-sim.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      std::perror("tumbleroo-sim: mkdtemp");
+  std::unique_ptr<eng::TemporaryDirectory> freshData;
+  if (options->dataDir.empty()) {
+    freshData = eng::TemporaryDirectory::create("tumbleroo-sim", error);
+    if (!freshData) {
+      std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
       return 1;
     }
-    dataDir = pattern;
-    removeData = true;
   }
-  eng::FileUtils::shared()->setWritablePath(dataDir);
+  eng::FileUtils::shared()->setWritablePath(freshData ? freshData->path() : options->dataDir);
   if (const char* assets = std::getenv("TUMBLEROO_ASSET_DIR")) {
     eng::FileUtils::shared()->addSearchPath(assets);
   } else {
@@ -101,13 +100,22 @@ int main(int argc, char** argv) {
 
   SimRunner runner(*options, trace);
   runner.setFrameHook(std::move(shots));
-  // The personal-best stamp seeds the game's generator with the time: use simulated time, so the
-  // same options give the same trace.
-  g_runner = &runner;
-  setStampSeedClock(simulatedSeconds);
-  const int status = runner.run();
-  setStampSeedClock(nullptr);
-  g_runner = nullptr;
+  std::unique_ptr<tumbleroo::replay::ReplaySession> replay;
+  if (recording) {
+    replay = tumbleroo::replay::ReplaySession::begin(std::move(*recording), runner.host(), error);
+    if (!replay) {
+      std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
+      return 1;
+    }
+  } else {
+    // The personal-best stamp seeds the game's generator with the time: use simulated time, so
+    // the same options give the same trace.
+    tumbleroo::replay::pinStampClock(kSimulatedEpoch, runner.host());
+  }
+  const int status = runner.run(replay.get());
+  const std::string drift = replay && replay->finished() ? replay->drift() : std::string();
+  replay.reset();
+  tumbleroo::replay::unpinStampClock();
   TXConnector::setPlatformAnswers(nullptr);
   if (trace && trace != stdout) std::fclose(trace);
   if (trace == stdout) std::fflush(stdout);
@@ -119,9 +127,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "tumbleroo-sim: games %zu frames %ld scores %s\n", runner.scores().size(), runner.framesRun(),
                scores.empty() ? "-" : scores.c_str());
-  if (removeData) {
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
-  }
+  if (!drift.empty()) std::fprintf(stderr, "tumbleroo-sim: %s\n", drift.c_str());
   return status;
 }
