@@ -2,6 +2,7 @@
 
 #include "TXLibrary/menu/TXMainScene.h"
 #include "game/StartScene.h"
+#include "hosts/headless/SceneLayers.h"
 
 namespace tumbleroo::desktop {
 
@@ -15,16 +16,9 @@ constexpr long kMenuWait = 60;
 constexpr long kMenuRetry = 120;
 constexpr long kLaneGapMin = 15;
 constexpr long kLaneGapSpread = 30;
-
-template <class T>
-T* layerOf(eng::Scene* scene) {
-  if (!scene) return nullptr;
-  for (const auto& child : scene->getChildren()) {
-    if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
-  }
-  return nullptr;
-}
 }  // namespace
+
+using eng::layerOf;
 
 std::uint32_t AutoPlayer::nextRandom() {
   state_ ^= state_ << 13;

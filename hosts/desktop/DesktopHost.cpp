@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
+#include "hosts/headless/sim/SceneTrace.h"
 #include "hosts/input/SdlGameKeys.h"
+#include "hosts/replay/ReplaySession.h"
 
 namespace tumbleroo::desktop {
 
@@ -79,20 +80,22 @@ std::string DesktopHost::describe() const {
 }
 
 void DesktopHost::updateFrameSize() {
-  eng::GLView::shared()->setFrameSize(static_cast<float>(surfaceWidth()),
-                                      static_cast<float>(surfaceHeight()));
+  // A replay's game keeps the recorded surface; the picture alone follows the window.
+  if (replay_) return;
+  const eng::Size frame = eng::GLView::shared()->getFrameSize();
+  const int width = surfaceWidth(), height = surfaceHeight();
+  if (frame != eng::Size(static_cast<float>(width), static_cast<float>(height)))
+    input_.resizeSurface(width, height);
 }
 
 void DesktopHost::updateBackground() {
   const bool background = hidden_ || unfocused_;
-  if (background == background_) return;
+  if (background == background_ || replay_) return;
   background_ = background;
-  eng::Application* app = eng::Application::shared();
-  if (!app) return;
   if (background) {
-    app->applicationDidEnterBackground();
+    input_.enterBackground();
   } else {
-    app->applicationWillEnterForeground();
+    input_.enterForeground();
   }
 }
 
@@ -131,10 +134,13 @@ void DesktopHost::pollEvents() {
     } else if (event.type == SDL_WINDOWEVENT) {
       handleWindowEvent(event.window);
       SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    } else if (replay_) {
+      // The recording feeds the game; the window only closes (Q or its close button).
+      if (input::gameKeyFor(event, false) == input::GameKey::Quit) quit_ = true;
     } else if (!touches_.handle(event, windowWidth, windowHeight)) {
       // While the player types, the keys are text; only Escape still means Back.
       if (const auto key = input::gameKeyFor(event, eng::Keyboard::shared().isShown())) {
-        keys_.press(*key);
+        input_.pressKey(*key);
         if (*key == input::GameKey::Quit) quit_ = quit_ || quittable_;
       } else {
         keyboard_.handle(event);
@@ -171,18 +177,37 @@ void DesktopHost::takeNotices() {
   notices_.step(static_cast<float>(eng::Director::shared()->getAnimationInterval()));
 }
 
+// The view's frame is the drawable, except in a replay, whose game keeps the recorded surface.
+render::ViewMapping DesktopHost::mapping() const {
+  const eng::GLView& view = *eng::GLView::shared();
+  return replay_ ? render::ViewMapping::fit(view.getDesignResolutionSize(), surfaceWidth(), surfaceHeight())
+                 : render::ViewMapping::of(view);
+}
+
 void DesktopHost::draw() {
-  drawer_.render(eng::Director::shared()->getDrawList(), render::ViewMapping::of(*eng::GLView::shared()),
+  drawer_.render(eng::Director::shared()->getDrawList(), mapping(),
                  notices_.isShowing() ? &notices_.drawList() : nullptr);
   // There is no keyboard on the screen to see: a shade shows where the game thinks it is.
   if (eng::Keyboard::shared().isShown()) {
-    const SDL_Rect area =
-        render::ViewMapping::of(*eng::GLView::shared()).toPixels(eng::Keyboard::shared().getRect());
+    const SDL_Rect area = mapping().toPixels(eng::Keyboard::shared().getRect());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 20, 20, 24, 170);
     SDL_RenderFillRect(renderer_, &area);
   }
   SDL_RenderPresent(renderer_);
+}
+
+// Everything between two frames reaches the game before the frame that follows: the window's
+// input (or the recorded input of that frame), then the keyboard the game asked for.
+void DesktopHost::stepOnce() {
+  if (replay_) {
+    replay_->feed(input_);
+  } else {
+    keyboard_.applyRequests();
+  }
+  if (trace_) trace_->beforeFrame();
+  frames_.step(1);
+  if (trace_) trace_->afterFrame();
 }
 
 void DesktopHost::begin(std::optional<long> autoplayFrames) {
@@ -207,8 +232,11 @@ int DesktopHost::advance(int most) {
       if (const auto tap = autoplayer_->plan(director->getRunningScene())) pushTap(*tap);
     }
     pollEvents();
-    keyboard_.applyRequests();
-    frames_.step(1);
+    if (replay_ && replay_->finished()) {
+      quit_ = true;
+      break;
+    }
+    stepOnce();
     takeNotices();
     if (autoplayFrames_ && ++framesRun_ >= *autoplayFrames_) quit_ = true;
   }

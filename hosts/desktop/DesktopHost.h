@@ -5,8 +5,8 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,9 +17,14 @@
 #include "hosts/desktop/SdlKeyboard.h"
 #include "hosts/desktop/SdlTouches.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "hosts/input/GameKeys.h"
 #include "hosts/notice/NoticeOverlay.h"
 #include "hosts/render/DrawListRenderer.h"
+#include "hosts/replay/GameInput.h"
+
+class SceneTrace;
+namespace tumbleroo::replay {
+class ReplaySession;
+}
 
 namespace tumbleroo::desktop {
 
@@ -41,7 +46,8 @@ class DesktopHost {
   SDL_Window* window() const { return window_; }
 
   // Runs until the window is closed or Q is pressed or, with autoplayFrames, until that many
-  // frames were played by the auto player. Returns the exit status.
+  // frames were played by the auto player, or a replay's last recorded frame. Returns the exit
+  // status.
   int run(std::optional<long> autoplayFrames);
   // The frame loop one turn at a time, for a platform that calls back once per display frame
   // (the browser): begin, then advance on every call; run is these two in a loop.
@@ -60,8 +66,16 @@ class DesktopHost {
   using NoticeSource = std::function<std::optional<std::string>()>;
   void setNoticeSource(NoticeSource source) { noticeSource_ = std::move(source); }
   const notice::NoticeOverlay& notices() const { return notices_; }
-  // Where the window's keys enter the game (a recorder listens here).
-  input::GameKeys& keys() { return keys_; }
+  // The door of everything the window hands the game (a recording attaches to it), its keys
+  // among them, and the frames that count the run.
+  replay::GameInput& input() { return input_; }
+  input::GameKeys& keys() { return input_.keys(); }
+  const eng::HeadlessHost& frames() const { return frames_; }
+  // Not owned. With a replay the game is fed the recorded input and nothing of the window's
+  // (which still shows it, and closes); none plays.
+  void setReplay(replay::ReplaySession* replay) { replay_ = replay; }
+  // Not owned; stamped around every frame.
+  void setSceneTrace(SceneTrace* trace) { trace_ = trace; }
 
  private:
   DesktopHost(SDL_Window* window, SDL_Renderer* renderer);
@@ -70,16 +84,18 @@ class DesktopHost {
   void updateBackground();
   void updateFrameSize();
   void pushTap(eng::Point design);
+  void stepOnce();
   void takeNotices();
+  render::ViewMapping mapping() const;
   void draw();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   render::DrawListRenderer drawer_;
   eng::HeadlessHost frames_;  // feeds the director its frames and touches
-  SdlTouches touches_{frames_};
-  SdlKeyboard keyboard_;
-  input::GameKeys keys_{frames_};
+  replay::GameInput input_{frames_};
+  SdlTouches touches_{input_};
+  SdlKeyboard keyboard_{input_};
   FramePacer pacer_;
   std::optional<AutoPlayer> autoplayer_;
   NoticeSource noticeSource_;
@@ -87,6 +103,8 @@ class DesktopHost {
   std::optional<long> autoplayFrames_;
   long framesRun_ = 0;
   bool quittable_ = true;
+  replay::ReplaySession* replay_ = nullptr;
+  SceneTrace* trace_ = nullptr;
   bool quit_ = false;
   bool hidden_ = false;
   bool unfocused_ = false;

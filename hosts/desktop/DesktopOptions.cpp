@@ -17,10 +17,20 @@ std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv, std::st
         return std::nullopt;
       }
       options.autoplayFrames = frames;
+    } else if ((arg == "--record" || arg == "--replay" || arg == "--trace") && i + 1 < argc && *argv[i + 1]) {
+      std::string& file = arg == "--record"   ? options.recordFile
+                          : arg == "--replay" ? options.replayFile
+                                              : options.traceFile;
+      file = argv[++i];
     } else {
-      error = "unknown option or missing value: " + arg + " (usage: tumbleroo [--autoplay-frames N])";
+      error = "unknown option or missing value: " + arg +
+              " (usage: tumbleroo [--autoplay-frames N] [--record FILE | --replay FILE] [--trace FILE])";
       return std::nullopt;
     }
+  }
+  if (!options.replayFile.empty() && (!options.recordFile.empty() || options.autoplayFrames)) {
+    error = "--replay shows a recording: it cannot go with --record or --autoplay-frames";
+    return std::nullopt;
   }
   return options;
 }

@@ -7,6 +7,9 @@ namespace tumbleroo::desktop {
 
 struct DesktopOptions {
   std::optional<long> autoplayFrames;  // play by itself for this many frames, then quit
+  std::string recordFile;              // --record: write what the game is handed to this recording
+  std::string replayFile;              // --replay: show this recording instead of playing
+  std::string traceFile;               // --trace: the game's events as JSON Lines, as the sim writes them
 };
 
 // Parses argv; on a bad option writes a message to `error` and returns none.

@@ -4,7 +4,7 @@
 
 namespace tumbleroo::desktop {
 
-SdlKeyboard::SdlKeyboard() {
+SdlKeyboard::SdlKeyboard(replay::GameInput& input) : input_(input) {
   SDL_StopTextInput();
   eng::Keyboard::shared().setOpenRequestHandler([this](bool open) { requested_ = open; });
 }
@@ -14,19 +14,18 @@ SdlKeyboard::~SdlKeyboard() {
 }
 
 bool SdlKeyboard::handle(const SDL_Event& event) {
-  eng::Keyboard& keyboard = eng::Keyboard::shared();
   if (event.type == SDL_TEXTINPUT) {
-    keyboard.insertText(event.text.text);
+    input_.typeText(event.text.text);
     return true;
   }
   if (event.type != SDL_KEYDOWN) return false;
   switch (event.key.keysym.sym) {
     case SDLK_BACKSPACE:
-      keyboard.deleteBackward();
+      input_.pressBackspace();
       return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      keyboard.pressEnter();
+      input_.pressEnter();
       return true;
     default:
       return false;
@@ -40,10 +39,10 @@ void SdlKeyboard::applyRequests() {
   eng::Keyboard& keyboard = eng::Keyboard::shared();
   if (open && !keyboard.isShown()) {
     SDL_StartTextInput();
-    keyboard.showKeyboard(kKeyboardRect, kSlideSeconds);
+    input_.showKeyboard(kKeyboardRect, kSlideSeconds);
   } else if (!open && keyboard.isShown()) {
     SDL_StopTextInput();
-    keyboard.hideKeyboard(kSlideSeconds);
+    input_.hideKeyboard(kSlideSeconds);
   }
 }
 

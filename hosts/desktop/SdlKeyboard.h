@@ -1,12 +1,14 @@
 #pragma once
-// The host's side of the on-screen keyboard: SDL text input, Backspace and Enter type into
-// eng::Keyboard, and the game's requests to open and close it start and stop text input and
-// announce a keyboard along the bottom of the design space.
+// The host's side of the on-screen keyboard: SDL text input, Backspace and Enter go through the
+// game's input door into eng::Keyboard, and the game's requests to open and close it start and
+// stop text input and announce (through the door too) a keyboard along the bottom of the design
+// space.
 #include <SDL.h>
 
 #include <optional>
 
 #include "engine/base/Geometry.h"
+#include "hosts/replay/GameInput.h"
 
 namespace tumbleroo::desktop {
 
@@ -17,7 +19,7 @@ class SdlKeyboard {
   static constexpr float kSlideSeconds = 0.25f;
 
   // Becomes eng::Keyboard's host; text input stays off until the game opens the keyboard.
-  SdlKeyboard();
+  explicit SdlKeyboard(replay::GameInput& input);
   ~SdlKeyboard();
   SdlKeyboard(const SdlKeyboard&) = delete;
   SdlKeyboard& operator=(const SdlKeyboard&) = delete;
@@ -29,6 +31,7 @@ class SdlKeyboard {
   void applyRequests();
 
  private:
+  replay::GameInput& input_;
   std::optional<bool> requested_;  // open (true) or closed, not yet applied
 };
 

@@ -36,15 +36,15 @@ bool SdlTouches::handle(const SDL_Event& event, int windowWidth, int windowHeigh
     case SDL_MOUSEBUTTONDOWN:
       // Fingers arrive as finger events; SDL's mouse copies of them would touch twice.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
-      if (mouseDown_) host_.touchUp(kMouseTouchId, mouseDesign_);  // the release went elsewhere
+      if (mouseDown_) input_.touchEnded(kMouseTouchId, mouseDesign_);  // the release went elsewhere
       mouseDown_ = true;
       mouseDesign_ = mousePoint(event.button.x, event.button.y);
-      host_.touchDown(kMouseTouchId, mouseDesign_);
+      input_.touchBegan(kMouseTouchId, mouseDesign_);
       return true;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return false;
       mouseDesign_ = mousePoint(event.motion.x, event.motion.y);
-      host_.touchMove(kMouseTouchId, mouseDesign_);
+      input_.touchMoved(kMouseTouchId, mouseDesign_);
       return true;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) {
@@ -52,30 +52,30 @@ bool SdlTouches::handle(const SDL_Event& event, int windowWidth, int windowHeigh
       }
       mouseDown_ = false;
       mouseDesign_ = mousePoint(event.button.x, event.button.y);
-      host_.touchUp(kMouseTouchId, mouseDesign_);
+      input_.touchEnded(kMouseTouchId, mouseDesign_);
       return true;
     case SDL_FINGERDOWN: {
       auto known = fingers_.find(event.tfinger.fingerId);
       if (known != fingers_.end()) {
-        host_.touchUp(known->second.id, known->second.design);
+        input_.touchEnded(known->second.id, known->second.design);
         fingers_.erase(known);
       }
       const Finger finger{freeFingerId(), fingerPoint(event.tfinger)};
       fingers_.emplace(event.tfinger.fingerId, finger);
-      host_.touchDown(finger.id, finger.design);
+      input_.touchBegan(finger.id, finger.design);
       return true;
     }
     case SDL_FINGERMOTION: {
       auto known = fingers_.find(event.tfinger.fingerId);
       if (known == fingers_.end()) return false;
       known->second.design = fingerPoint(event.tfinger);
-      host_.touchMove(known->second.id, known->second.design);
+      input_.touchMoved(known->second.id, known->second.design);
       return true;
     }
     case SDL_FINGERUP: {
       auto known = fingers_.find(event.tfinger.fingerId);
       if (known == fingers_.end()) return false;
-      host_.touchUp(known->second.id, fingerPoint(event.tfinger));
+      input_.touchEnded(known->second.id, fingerPoint(event.tfinger));
       fingers_.erase(known);
       return true;
     }

@@ -1,18 +1,18 @@
 #pragma once
 // Mouse and SDL finger events as engine touches: the left button is touch 0, each finger takes
-// the lowest free id from 1 up, and positions go to the host in design points.
+// the lowest free id from 1 up, and positions go to the game's input door in design points.
 #include <SDL.h>
 
 #include <map>
 
 #include "engine/base/Geometry.h"
-#include "hosts/headless/HeadlessHost.h"
+#include "hosts/replay/GameInput.h"
 
 namespace tumbleroo::desktop {
 
 class SdlTouches {
  public:
-  explicit SdlTouches(eng::HeadlessHost& host) : host_(host) {}
+  explicit SdlTouches(replay::GameInput& input) : input_(input) {}
 
   // Takes mouse-button, mouse-motion and finger events (true when it took the event). Mouse
   // positions are in window coordinates of a window of windowWidth × windowHeight, which the
@@ -27,7 +27,7 @@ class SdlTouches {
   eng::Point fromPixels(float x, float y) const;
   int freeFingerId() const;
 
-  eng::HeadlessHost& host_;
+  replay::GameInput& input_;
   bool mouseDown_ = false;
   eng::Point mouseDesign_;
   std::map<SDL_FingerID, Finger> fingers_;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/NativeInit.h"
@@ -10,10 +11,23 @@
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopOptions.h"
 #include "hosts/desktop/MixerSoundEngine.h"
+#include "hosts/desktop/WindowTrace.h"
+#include "hosts/headless/TemporaryDirectory.h"
 #include "hosts/jvm/EmbeddedJvm.h"
 #include "hosts/jvm/StandInNotices.h"
+#include "hosts/replay/RecordSession.h"
+#include "hosts/replay/RecordingReader.h"
+#include "hosts/replay/ReplaySession.h"
 
 using namespace tumbleroo::desktop;
+using namespace tumbleroo::replay;
+
+namespace {
+int fail(const std::string& error) {
+  std::fprintf(stderr, "tumbleroo: %s\n", error.c_str());
+  return 1;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -22,27 +36,65 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tumbleroo: %s\n", error.c_str());
     return 2;
   }
+  std::optional<Recording> recording;
+  std::unique_ptr<eng::TemporaryDirectory> replayData;
+  if (!options->replayFile.empty()) {
+    recording = loadRecording(options->replayFile, error);
+    if (!recording) return fail(error);
+    // A replay plays on copies of the recorded stores and never touches the player's own.
+    replayData = eng::TemporaryDirectory::create("tumbleroo-replay", error);
+    if (!replayData) return fail(error);
+    eng::FileUtils::shared()->setWritablePath(replayData->path());
+  }
   const char* assets = std::getenv("TUMBLEROO_ASSET_DIR");
   eng::FileUtils::shared()->addSearchPath(assets && *assets ? assets : TUMBLEROO_DEFAULT_ASSET_DIR);
 
   auto host = DesktopHost::create(error);
-  if (!host) {
-    std::fprintf(stderr, "tumbleroo: %s\n", error.c_str());
-    return 1;
-  }
+  if (!host) return fail(error);
   std::fprintf(stderr, "tumbleroo: %s\n", host->describe().c_str());
   eng::SoundEngine::install(std::make_unique<MixerSoundEngine>());
 
-  // As in the app, the library reaches its Java part from the first connector call on.
-  JavaVM* vm = startEmbeddedJvm({eng::FileUtils::shared()->getWritablePath(), "", ""});
-  // What a phone would have opened, the stand-in tells the window.
-  if (vm) host->setNoticeSource([vm] { return takeStandInNotice(vm); });
-  tumblerooNativeInit(host->surfaceWidth(), host->surfaceHeight());
-  const int status = host->run(options->autoplayFrames);
+  std::unique_ptr<WindowTrace> trace;
+  if (!options->traceFile.empty()) {
+    trace = WindowTrace::open(options->traceFile, error);
+    if (!trace) return fail(error);
+    host->setSceneTrace(&trace->scenes());
+  }
+  std::unique_ptr<ReplaySession> replay;
+  std::unique_ptr<RecordSession> record;
+  int width = host->surfaceWidth(), height = host->surfaceHeight();
+  if (recording) {
+    width = recording->surfaceWidth;
+    height = recording->surfaceHeight;
+    // The recorded answers stand in for Java, so no VM is started.
+    replay = ReplaySession::begin(std::move(*recording), host->frames(), error);
+    if (!replay) return fail(error);
+    host->setReplay(replay.get());
+  } else {
+    if (!options->recordFile.empty()) {
+      record = RecordSession::begin(options->recordFile, width, height, host->frames(), host->input(), error);
+      if (!record) return fail(error);
+    }
+    // As in the app, the library reaches its Java part from the first connector call on.
+    JavaVM* vm = startEmbeddedJvm({eng::FileUtils::shared()->getWritablePath(), "", ""});
+    // What a phone would have opened, the stand-in tells the window.
+    if (vm) host->setNoticeSource([vm] { return takeStandInNotice(vm); });
+  }
+  tumblerooNativeInit(width, height);
+  int status = host->run(options->autoplayFrames);
   if (options->autoplayFrames) {
     std::fprintf(stderr, "tumbleroo: autoplay done: %ld frames, %d taps\n", *options->autoplayFrames,
                  host->autoplayTaps());
   }
+  if (record && !record->finish(error)) status = fail(error);
+  if (replay) {
+    std::fprintf(stderr, "tumbleroo: replay shown: %llu frames\n",
+                 static_cast<unsigned long long>(host->frames().framesRun()));
+    if (replay->finished() && !replay->drift().empty())
+      std::fprintf(stderr, "tumbleroo: %s\n", replay->drift().c_str());
+  }
+  if (trace && !trace->close())
+    status = fail("the trace " + options->traceFile + " could not be written whole");
 
   // The audio device closes before SDL does.
   eng::SoundEngine::install(nullptr);

@@ -8,6 +8,7 @@
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/KeyboardDelegate.h"
 #include "hosts/desktop/SdlKeyboard.h"
+#include "tests/hosts/desktop/SdlEvents.h"
 #include "tests/support/EngineTest.h"
 
 namespace tumbleroo::test {
@@ -33,19 +34,8 @@ class RecordingDelegate : public eng::KeyboardDelegate {
   std::vector<eng::Rect> ends;
 };
 
-SDL_Event key(SDL_Keycode code) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = code;
-  return e;
-}
-
-SDL_Event text(const char* utf8) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
-  return e;
-}
+using sdl::key;
+using sdl::text;
 
 class SdlKeyboardTest : public EngineTest {
  protected:
@@ -53,7 +43,7 @@ class SdlKeyboardTest : public EngineTest {
     EngineTest::SetUp();
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     eng::Keyboard::shared().reset();
-    sdl = std::make_unique<SdlKeyboard>();
+    sdl = std::make_unique<SdlKeyboard>(input);
     eng::Keyboard::shared().addDelegate(&delegate);
   }
   void TearDown() override {
@@ -63,6 +53,7 @@ class SdlKeyboardTest : public EngineTest {
     EngineTest::TearDown();
   }
 
+  tumbleroo::replay::GameInput input{host};
   std::unique_ptr<SdlKeyboard> sdl;
   RecordingClient client;
   RecordingDelegate delegate;

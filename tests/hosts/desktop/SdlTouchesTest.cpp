@@ -7,6 +7,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "hosts/desktop/SdlTouches.h"
+#include "tests/hosts/desktop/SdlEvents.h"
 #include "tests/support/EngineTest.h"
 
 namespace tumbleroo::test {
@@ -36,33 +37,9 @@ class RecordingDelegate : public eng::TouchDelegate {
   int events_ = 0;
 };
 
-SDL_Event button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT, Uint32 mouse = 0) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.which = mouse;
-  e.button.button = which;
-  e.button.x = x;
-  e.button.y = y;
-  return e;
-}
-
-SDL_Event motion(int x, int y, Uint32 mouse = 0) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.which = mouse;
-  e.motion.x = x;
-  e.motion.y = y;
-  return e;
-}
-
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.fingerId = id;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  return e;
-}
+using sdl::button;
+using sdl::finger;
+using sdl::motion;
 
 class SdlTouchesTest : public EngineTest {
  protected:
@@ -80,7 +57,8 @@ class SdlTouchesTest : public EngineTest {
   }
 
   RecordingDelegate delegate;
-  tumbleroo::desktop::SdlTouches touches{host};
+  tumbleroo::replay::GameInput input{host};
+  tumbleroo::desktop::SdlTouches touches{input};
 };
 
 void expectSeen(const Seen& s, char phase, int id, Point design) {

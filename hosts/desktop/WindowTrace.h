@@ -1,0 +1,34 @@
+#pragma once
+// tumbleroo --trace FILE: the window writes the game's events as the sim does, so the trace of a
+// played game and that of its replay can be compared line by line.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "hosts/headless/sim/SceneTrace.h"
+#include "hosts/headless/sim/TraceWriter.h"
+
+namespace tumbleroo::desktop {
+
+class WindowTrace {
+ public:
+  // Opens the file and starts following the game (before the native init); none, with the
+  // reason in `error`, when the file cannot be made.
+  static std::unique_ptr<WindowTrace> open(const std::string& path, std::string& error);
+  ~WindowTrace();
+  WindowTrace(const WindowTrace&) = delete;
+  WindowTrace& operator=(const WindowTrace&) = delete;
+
+  SceneTrace& scenes() { return scenes_; }
+  // Stops following and closes the file; false when it could not be written whole.
+  bool close();
+
+ private:
+  explicit WindowTrace(std::FILE* file);
+
+  std::FILE* file_;
+  TraceWriter writer_;
+  SceneTrace scenes_;
+};
+
+}  // namespace tumbleroo::desktop
