@@ -6,7 +6,7 @@ PLAY_DIR := build/play
 export ASAN_OPTIONS ?= detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:detect_stack_use_after_return=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps test-build test shuffle release play web web-play web-test web-bench fuzz soak clean
+.PHONY: deps test-build test shuffle release play balance web web-play web-test web-bench fuzz soak clean
 
 deps:
 	@tools/install-deps.sh
@@ -53,6 +53,13 @@ web-bench: web
 	tools/install-deps.sh tools/web/test-deps.txt
 	tools/web/browser-driver.sh
 	node bench/web/web_bench.mjs
+
+# The balance report: a few thousand bot games headless, from near-perfect to poor timing, as a
+# page of pictures and CSVs in build/balance (Debian's python3, which has python3-matplotlib).
+balance: deps
+	cmake -S . -B $(PLAY_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUMBLEROO_TESTS=OFF -DTUMBLEROO_BENCH=OFF
+	cmake --build $(PLAY_DIR) -j $(JOBS) --target tumbleroo-sim
+	/usr/bin/python3 tools/balance.py --sim $(PLAY_DIR)/hosts/headless/tumbleroo-sim --out build/balance --jobs $(JOBS)
 
 # Each fuzzer for FUZZ_SECONDS (CI: about a minute each); fails on any crash.
 FUZZ_SECONDS ?= 60

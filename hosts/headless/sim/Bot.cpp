@@ -1,6 +1,8 @@
 #include "hosts/headless/sim/Bot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
@@ -23,10 +25,12 @@ constexpr int kItemTouchId = 1;
 Bot::Bot(const SimOptions& options)
     : tapFrames_(options.tapFrames.begin(), options.tapFrames.end()),
       fixedOffset_(options.botOffset),
-      random_(options.botRandom.has_value()),
+      random_(options.botRandom.has_value() && !options.botSpread),
+      spread_(options.botSpread),
+      stop_(options.botStop),
       stamps_(options.botStamps) {
   // Xorshift needs a nonzero state.
-  if (random_) state_ = *options.botRandom * 2654435761u + 1u;
+  if (options.botRandom) state_ = *options.botRandom * 2654435761u + 1u;
   if (state_ == 0) state_ = 1;
 }
 
@@ -43,19 +47,33 @@ std::uint32_t Bot::nextRandom() {
   return state_;
 }
 
+float Bot::nextNormal() {
+  // Box-Muller; the first uniform is kept off 0 so its logarithm is finite.
+  const double u1 = (nextRandom() + 1.0) / 4294967297.0;
+  const double u2 = nextRandom() / 4294967296.0;
+  return static_cast<float>(std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2));
+}
+
 float Bot::offsetFor(Node* target) {
   if (fixedOffset_) return *fixedOffset_;
   if (offsetTarget_.get() != target) {
     offsetTarget_ = target;
-    offset_ = kRandomBehind + (kRandomAhead - kRandomBehind) * static_cast<float>(nextRandom() / 4294967296.0);
+    if (spread_) {
+      offset_ = *spread_ * nextNormal();
+    } else {
+      offset_ =
+          kRandomBehind + (kRandomAhead - kRandomBehind) * static_cast<float>(nextRandom() / 4294967296.0);
+    }
   }
   return offset_;
 }
 
 void Bot::plan(StartScene* game, long frame, HeadlessHost& host) {
+  // A bot that never misses would play for ever: past its stop it lets the next target by.
+  if (stop_ && frame >= *stop_) return;
   if (tapFrames_.count(frame)) host.tap(kTapPoint);
   if (stamps_ && game->getIsStampMode()) planStampItems(game, host);
-  if (!fixedOffset_ && !random_) return;
+  if (!fixedOffset_ && !random_ && !spread_) return;
 
   // The current target: the oldest unhit one that has not yet left the judging window.
   const float timingX = game->getTimingPosition().x;

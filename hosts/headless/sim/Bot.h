@@ -27,8 +27,13 @@ class Bot {
   void planStampItems(StartScene* game, eng::HeadlessHost& host);
 
   std::set<long> tapFrames_;
+  // A normal draw (mean 0, spread 1) from the bot's generator.
+  float nextNormal();
+
   std::optional<float> fixedOffset_;
   bool random_ = false;
+  std::optional<float> spread_;
+  std::optional<long> stop_;
   std::uint32_t state_ = 1;
   bool stamps_ = false;
   eng::Ref<eng::Node> offsetTarget_;

@@ -19,9 +19,10 @@ bool toFloat(const std::string& text, float& out) {
   return !text.empty() && end && *end == '\0';
 }
 // A recording brings its own seed, input, surface, stores and platform answers.
-constexpr const char* kNotWithReplay[] = {
-    "--seed", "--start", "--tap",   "--bot-offset", "--bot-random", "--bot-stamps", "--games",
-    "--data", "--jvm",   "--bests", "--friends",    "--pause-at",   "--resume-at"};
+constexpr const char* kNotWithReplay[] = {"--seed",       "--start",      "--tap",      "--bot-offset",
+                                          "--bot-random", "--bot-spread", "--bot-stop", "--bot-stamps",
+                                          "--games",      "--data",       "--jvm",      "--bests",
+                                          "--friends",    "--pause-at",   "--resume-at"};
 }  // namespace
 
 std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error) {
@@ -69,6 +70,10 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
       o.botOffset = f;
     } else if (arg == "--bot-random" && toLong(v, n) && n >= 0) {
       o.botRandom = static_cast<unsigned>(n);
+    } else if (arg == "--bot-spread" && toFloat(v, f) && f >= 0 && f <= 1000) {
+      o.botSpread = f;
+    } else if (arg == "--bot-stop" && toLong(v, n) && n >= 1) {
+      o.botStop = n;
     } else if (arg == "--games" && toLong(v, n) && n >= 1) {
       o.games = static_cast<int>(n);
     } else if (arg == "--trace") {

@@ -10,8 +10,10 @@ struct SimOptions {
   std::optional<long> frameCap;      // total frames; none: until the last game is over
   std::vector<long> tapFrames;       // taps at (400, 160), frames counted from the game scene's entry
   std::optional<float> botOffset;    // tap when the current target is at most this far ahead
-  std::optional<unsigned> botRandom; // per-target offsets from the bot's own generator
+  std::optional<unsigned> botRandom; // seeds the bot's own generator: per-target offsets, uniform
+  std::optional<float> botSpread;    // per-target offsets normal around the timing point, this spread
   bool botStamps = false;            // also collect stamp items
+  std::optional<long> botStop;       // the bot stops tapping this many frames into a game
   int games = 1;
   std::string traceFile;             // "-" for standard output; empty: no trace
   bool traceFrames = false;
