@@ -99,6 +99,9 @@ void BM_GameParticleFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(list.quads().data());
   }
   state.counters["particles"] = static_cast<double>(live);
+  // The figure that matters: time per live particle per frame.
+  state.counters["per_particle"] = benchmark::Counter(
+      static_cast<double>(live), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["quads"] = static_cast<double>(list.quads().size());
 }
 BENCHMARK(BM_GameParticleFrame)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-Quad* DrawList::appendQuads(const Texture* texture, BlendMode blend, std::size_t count) {
+Quad* DrawList::appendQuadsSlowly(const Texture* texture, BlendMode blend, std::size_t count) {
   if (count == 0) return quads_.get() + quadCount_;
   if (commands_.empty() || commands_.back().kind != DrawCommand::Kind::Quads ||
       commands_.back().texture != texture || commands_.back().blend != blend) {

@@ -58,7 +58,17 @@ class DrawList {
   }
   // Room for `count` quads at the end, for the caller to fill before anything else is added.
   // The room keeps whatever an earlier frame left there: nothing is written on the caller's behalf.
-  Quad* appendQuads(const Texture* texture, BlendMode blend, std::size_t count);
+  // Inline while the last command takes them and the storage has room: the common case.
+  Quad* appendQuads(const Texture* texture, BlendMode blend, std::size_t count) {
+    if (commands_.empty() || quadCount_ + count > quadCapacity_) return appendQuadsSlowly(texture, blend, count);
+    DrawCommand& last = commands_.back();
+    if (last.kind != DrawCommand::Kind::Quads || last.texture != texture || last.blend != blend)
+      return appendQuadsSlowly(texture, blend, count);
+    Quad* room = quads_.get() + quadCount_;
+    quadCount_ += count;
+    last.count += static_cast<std::uint32_t>(count);
+    return room;
+  }
   void beginGrid(const Rect& rect, int gridX, int gridY, const Point* offsets);
   void endGrid();
   void beginClip(const Rect& rect);
@@ -69,6 +79,9 @@ class DrawList {
   const std::vector<Point>& gridOffsets() const { return gridOffsets_; }
 
  private:
+  // A new command, more storage, or both.
+  Quad* appendQuadsSlowly(const Texture* texture, BlendMode blend, std::size_t count);
+
   // Grown by doubling and kept across frames, so a steady frame neither allocates nor writes a
   // quad twice.
   std::unique_ptr<Quad[]> quads_;

@@ -119,33 +119,30 @@ void Node::setScaleY(float s) { setKeepingTransform(scaleY_, s); }
 void Node::setRotation(float degrees) { setKeepingTransform(rotation_, degrees); }
 void Node::setIgnoreAnchorPointForPosition(bool ignore) { setKeepingTransform(ignoreAnchor_, ignore); }
 
-const Transform& Node::nodeToParentTransform() const {
-  if (transformDirty_) {
-    const Point ap = getAnchorPointInPoints();
-    // The sine and cosine only when the rotation changed: moves and scales are far more common.
-    if (!sameBits(trigRotation_, rotation_)) {
-      // Positive degrees turn clockwise, which in a y-up space is a negative mathematical angle.
-      const double rad = -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
-      cos_ = static_cast<float>(std::cos(rad));
-      sin_ = static_cast<float>(std::sin(rad));
-      trigRotation_ = rotation_;
-    }
-    const float cs = cos_;
-    const float sn = sin_;
-    // T(origin + ap) · R · S · T(−ap), where origin is the position (anchor-placed nodes) or the
-    // position plus the anchor offset (corner-placed nodes).
-    Point pivot = ignoreAnchor_ ? position_ + ap : position_;
-    Transform t;
-    t.a = cs * scaleX_;
-    t.b = sn * scaleX_;
-    t.c = -sn * scaleY_;
-    t.d = cs * scaleY_;
-    t.tx = pivot.x - (t.a * ap.x + t.c * ap.y);
-    t.ty = pivot.y - (t.b * ap.x + t.d * ap.y);
-    transform_ = t;
-    transformDirty_ = false;
+void Node::updateTransform() const {
+  const Point ap = getAnchorPointInPoints();
+  // The sine and cosine only when the rotation changed: moves and scales are far more common.
+  if (!sameBits(trigRotation_, rotation_)) {
+    // Positive degrees turn clockwise, which in a y-up space is a negative mathematical angle.
+    const double rad = -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
+    cos_ = static_cast<float>(std::cos(rad));
+    sin_ = static_cast<float>(std::sin(rad));
+    trigRotation_ = rotation_;
   }
-  return transform_;
+  const float cs = cos_;
+  const float sn = sin_;
+  // T(origin + ap) · R · S · T(−ap), where origin is the position (anchor-placed nodes) or the
+  // position plus the anchor offset (corner-placed nodes).
+  Point pivot = ignoreAnchor_ ? position_ + ap : position_;
+  Transform t;
+  t.a = cs * scaleX_;
+  t.b = sn * scaleX_;
+  t.c = -sn * scaleY_;
+  t.d = cs * scaleY_;
+  t.tx = pivot.x - (t.a * ap.x + t.c * ap.y);
+  t.ty = pivot.y - (t.b * ap.x + t.d * ap.y);
+  transform_ = t;
+  transformDirty_ = false;
 }
 
 Transform Node::nodeToWorldTransform() const {

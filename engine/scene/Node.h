@@ -93,7 +93,11 @@ class Node : public Object {
   Color3B getColor() const { return color_; }
 
   // ---- transforms --------------------------------------------------------------------------
-  const Transform& nodeToParentTransform() const;
+  // Inline: every visit asks, and most nodes have not moved since the last one.
+  const Transform& nodeToParentTransform() const {
+    if (transformDirty_) updateTransform();
+    return transform_;
+  }
   Transform nodeToWorldTransform() const;
   Transform worldToNodeTransform() const;
   Point convertToNodeSpace(Point world) const;
@@ -179,6 +183,8 @@ class Node : public Object {
   Color3B color_;
 
  private:
+  void updateTransform() const;
+
   mutable Transform transform_;
   mutable bool transformDirty_ = true;
   // The rotation whose cosine and sine the transform last used.
