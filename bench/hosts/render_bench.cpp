@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -82,9 +83,17 @@ void renderFrames(benchmark::State& state, const std::function<bool(int hits, bo
     tumbleroo::render::DrawListRenderer renderer(offscreen->renderer());
     const DrawList& list = Director::shared()->getDrawList();
     const auto view = tumbleroo::render::ViewMapping::of(*GLView::shared());
+    // Reading the frame back waits for the software rasteriser to finish it. It is read in the
+    // target's own format into a buffer kept across frames: converting it to RGBA and allocating
+    // room for it are the screenshot writer's cost, not the renderer's.
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(offscreen->width()) * offscreen->height() * 4);
     for (auto _ : state) {
       renderer.render(list, view);
-      benchmark::DoNotOptimize(offscreen->readPixels());
+      if (SDL_RenderReadPixels(offscreen->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), offscreen->width() * 4) != 0) {
+        state.SkipWithError(SDL_GetError());
+        break;
+      }
+      benchmark::DoNotOptimize(pixels.data());
       offscreen->present();
     }
     state.counters["quads"] = static_cast<double>(list.quads().size());
