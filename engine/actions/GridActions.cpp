@@ -50,10 +50,8 @@ void Shaky3D::update(float t) {
   if (!target_ || !target_->grid()) return;
   // x then y of each vertex in turn, as in a plain loop of draws.
   std::vector<Point>& offsets = target_->grid()->offsets;
-  Random::shared().between(-range_, range_, offsets.size() * 2, [&offsets](std::size_t draw, int value) {
-    Point& offset = offsets[draw / 2];
-    float* coordinate = draw % 2 ? &offset.y : &offset.x;  // a select, not a branch
-    *coordinate = static_cast<float>(value);
+  Random::shared().betweenPairs(-range_, range_, offsets.size(), [&offsets](std::size_t i, int x, int y) {
+    offsets[i] = {static_cast<float>(x), static_cast<float>(y)};
   });
 }
 

@@ -26,16 +26,17 @@ class Random {
   // Uniform in [0, 1).
   float unit() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
 
-  // n draws of between(lo, hi), each handed to put(index, value) once, though not in the order
-  // of the index: the values, and the state left behind, are those of n calls in a row. The
-  // draws run as four interleaved streams, each started a quarter of the way along by a jump
-  // (the generator is linear over bits), so long runs take a fraction of the time.
+  // n pairs of draws of between(lo, hi) (the x and y of n points), each pair handed to
+  // put(index, first, second) once, though not in the order of the index: the values, and the
+  // state left behind, are those of 2n calls in a row. The pairs are drawn in four interleaved
+  // streams, each started a quarter of the way along by a jump (the generator is linear over
+  // bits), so long runs take a fraction of the time.
   template <class Put>
-  void between(int lo, int hi, std::size_t n, Put&& put);
+  void betweenPairs(int lo, int hi, std::size_t n, Put&& put);
 
  private:
-  // Below this many draws per stream the jump costs more than it saves.
-  static constexpr std::size_t kMinStreamDraws = 16;
+  // Below this many pairs per stream the jump costs more than it saves.
+  static constexpr std::size_t kMinStreamPairs = 8;
   // The images of the 64 unit states after `steps` steps: the state after `steps` steps is the
   // exclusive or of those whose bits are set in the state before. Cached for the last count.
   using Jump = std::array<std::uint64_t, 64>;
@@ -62,24 +63,28 @@ class Random {
 };
 
 template <class Put>
-void Random::between(int lo, int hi, std::size_t n, Put&& put) {
+void Random::betweenPairs(int lo, int hi, std::size_t n, Put&& put) {
   constexpr std::size_t kStreams = 4;
-  const std::size_t share = n / kStreams;
+  const std::size_t share = n / kStreams;  // pairs per stream
   std::size_t done = 0;
-  if (hi > lo && share >= kMinStreamDraws) {
-    const Jump& ahead = jump(share);
+  if (hi > lo && share >= kMinStreamPairs) {
+    const Jump& ahead = jump(2 * share);
     std::uint64_t s[kStreams] = {state_};
     for (std::size_t k = 1; k < kStreams; ++k) s[k] = jumped(ahead, s[k - 1]);
     for (std::size_t i = 0; i < share; ++i) {
       for (std::size_t k = 0; k < kStreams; ++k) {
-        s[k] = advanced(s[k]);
-        put(k * share + i, pick(output(s[k]), lo, hi));
+        const std::uint64_t first = advanced(s[k]);
+        s[k] = advanced(first);
+        put(k * share + i, pick(output(first), lo, hi), pick(output(s[k]), lo, hi));
       }
     }
     state_ = s[kStreams - 1];
     done = kStreams * share;
   }
-  for (std::size_t i = done; i < n; ++i) put(i, between(lo, hi));
+  for (std::size_t i = done; i < n; ++i) {
+    const int first = between(lo, hi);
+    put(i, first, between(lo, hi));
+  }
 }
 
 }  // namespace eng
