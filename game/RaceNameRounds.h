@@ -15,8 +15,12 @@ class RaceNameRounds {
   // The first round (0 first) in which a name spanning left to right (points along the bar)
   // covers no name already placed, which it then takes; none when every round is taken there.
   std::optional<int> place(float left, float right);
+  // Whether some round is free at x: a name spanning x fits nowhere otherwise.
+  bool hasRoomAt(float x) const;
 
  private:
+  bool fits(int round, float left, float right) const;
+
   // Per round, the names' spans by their left end; they never overlap, so a lookup is a search.
   std::map<float, float> spans_[kRounds];
 };

@@ -117,7 +117,8 @@ void TXDisplayScore::loadFriendsScore() {
     auto* record = dynamic_cast<Dictionary*>(object.get());
     if (!record || !TXDBManager::shared()->checkPlayerID(textOf(record, "id"))) continue;
     const std::string score = textOf(record, "highScore");
-    const float per = raceScoreAsNumber(score) / static_cast<float>(allTimeHighScore) * 100;
+    const float value = raceScoreAsNumber(score);
+    const float per = value / static_cast<float>(allTimeHighScore) * 100;
 
     Layer* mark = Layer::create();
     mark->setAnchorPoint({0.5f, 0.5f});
@@ -126,10 +127,16 @@ void TXDisplayScore::loadFriendsScore() {
     entry->set("name", TXString::string(textOf(record, "name")));
     entry->set("friend_sprite", mark);
     friendEntries->add(entry);
+    raceField.add(entry, mark, raceScoreAsInteger(score), value);
     friendAnimationWithInfoDic(entry, {barRect.origin.x + maxPositionPer * per, barRect.origin.y});
   }
+  const float allTime = static_cast<float>(allTimeHighScore);
+  raceField.arrange(this, [&](float value) { return barRect.origin.x + maxPositionPer * value / allTime * 100; });
+  for (const auto& entry : *friendEntries) friendLabelAnimationWithInfoDic(static_cast<Dictionary*>(entry.get()));
 }
 
+// The mark goes on the bar with the race field's arrangement, and the name once every mark is
+// placed (names take turns by where the marks are).
 void TXDisplayScore::friendAnimationWithInfoDic(Dictionary* entry, Point point) {
   auto* mark = entry->getAs<Node>("friend_sprite");
   mark->setPosition(point.x, point.y - kMarkDrop);
@@ -137,8 +144,6 @@ void TXDisplayScore::friendAnimationWithInfoDic(Dictionary* entry, Point point) 
   arrow->setAnchorPoint({0.5f, 0.5f});
   arrow->setPosition(0, 0);
   mark->addChild(arrow);
-  addChild(mark);
-  friendLabelAnimationWithInfoDic(entry);
 }
 
 void TXDisplayScore::startDelay(float) {
@@ -192,29 +197,21 @@ void TXDisplayScore::passPersonalBest(int score) {
   barLayer->addChild(currentArrow);
   currentArrow->runAction(MoveTo::create(kArrowReturnSeconds, arrowStart));
 
-  for (const auto& object : *friendEntries) {
-    auto* entry = static_cast<Dictionary*>(object.get());
-    auto* mark = entry->getAs<Node>("friend_sprite");
-    const float friendValue = raceScoreAsNumber(textOf(entry, "highScore"));
-    mark->setPosition(
-        barRect.origin.x + maxPositionPer * (friendValue - static_cast<float>(scoreOffset)) / allTime * 100,
-        mark->getPositionY());
-  }
+  raceField.arrange(this, [&](float value) {
+    return barRect.origin.x + maxPositionPer * (value - static_cast<float>(scoreOffset)) / allTime * 100;
+  });
 }
 
 void TXDisplayScore::passFriends(int score) {
-  // Every friend below the new total falls in this call, in list order.
+  // Every friend below the new total falls in this call, in list order; the field finds them
+  // without looking at the others.
   std::vector<Ref<Dictionary>> passed;
-  for (const auto& object : *friendEntries) {
-    auto* entry = static_cast<Dictionary*>(object.get());
-    if (friendScore(entry) < score) passed.emplace_back(entry);
-  }
+  for (Dictionary* entry : raceField.takeBelow(score, this)) passed.emplace_back(entry);
   for (const auto& entry : passed) {
     const bool confetti = friendScore(entry.get()) >= personalHighScore;
     const std::string name = textOf(entry.get(), "name");
     acrossEffect(kAcrossFriend, name, confetti);
     reportRace("friend", name, confetti);
-    entry->getAs<Node>("friend_sprite")->removeFromParentAndCleanup(true);
     friendEntries->remove(entry.get());
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Containers.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "game/RaceField.h"
 #include "game/RaceNameRounds.h"
 
 namespace eng {
@@ -72,6 +73,7 @@ class TXDisplayScore : public eng::Layer {
   eng::Point arrowStart;
   eng::Point worldBestPoint;
   eng::Ref<eng::Array> friendEntries;
+  RaceField raceField;
   RaceNameRounds nameRounds;
   TXSpriteGlobe* globe = nullptr;
 };

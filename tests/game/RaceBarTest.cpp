@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextNode.h"
 #include "game/GameObserver.h"
+#include "game/RaceField.h"
 #include "game/StartScene.h"
 #include "game/TXDisplayScore.h"
 #include "game/TXSpriteGlobe.h"
@@ -294,6 +297,89 @@ TEST_F(RaceBarTest, HiddenFriendsStayOutOfTheRace) {
   EXPECT_EQ(bannerTexts(bar), (std::vector<std::string>{"Outstripped the Ada", "Outstripped the Cy"}));
 }
 
+// Where the friends' marks on the bar stand (points), in order.
+std::vector<float> marksOnBar(const TXDisplayScore* bar) {
+  std::vector<float> marks;
+  for (const auto& entry : *bar->getFriendEntries()) {
+    if (markOf(entry.get())->getParent() == bar) marks.push_back(markOf(entry.get())->getPositionX());
+  }
+  std::sort(marks.begin(), marks.end());
+  return marks;
+}
+
+// A mark on the bar covers the point x (points) with at least half of its width.
+bool aMarkShowsAt(const std::vector<float>& marks, float x) {
+  const auto next = std::lower_bound(marks.begin(), marks.end(), x);
+  return (next != marks.end() && *next - x < RaceField::kColumnWidth) ||
+         (next != marks.begin() && x - *std::prev(next) < RaceField::kColumnWidth);
+}
+bool aMarkShowsAt(const TXDisplayScore* bar, float x) { return aMarkShowsAt(marksOnBar(bar), x); }
+
+// However many friends race, the bar draws at most one mark per column of half a mark's width;
+// every friend still in the race has a mark on it, and falls with a banner of its own, in list
+// order, exactly when the score passes its own.
+TEST_F(RaceBarTest, ManyFriendsShowAtMostOneMarkPerColumnAndEachFallsWithItsBanner) {
+  constexpr int kAllTime = 100000;
+  struct Case {
+    std::string what;
+    int count;
+    std::function<long(int)> scoreOf;  // friend i's score
+    int personal;
+    std::vector<int> totals;           // set one after the other
+    std::size_t marksAtMost;
+  };
+  const Case cases[] = {
+      {"three far apart", 3, [](int i) { return 20000L * (i + 1); }, 50000, {30000, 70000}, 3},
+      // 400 points of bar, a column every 7: at most 58 columns hold marks.
+      {"two thousand along the bar", 2000, [](int i) { return i * 50L; }, 1030, {75, 1003, 1060}, 58},
+      {"five hundred on one score", 500, [](int) { return 777L; }, 50000, {777, 778}, 1},
+      {"two thousand far beyond the bar", 2000, [](int i) { return 200000L + i * 100000L; }, 50000, {60000}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    recorder.races.clear();
+    std::vector<FakeFriend> friends;
+    for (int i = 0; i < c.count; ++i) {
+      friends.push_back({std::to_string(i), "F" + std::to_string(i), std::to_string(c.scoreOf(i))});
+    }
+    TXDisplayScore* bar = makeBar(c.personal, kAllTime, friends);
+    step(framesFor(8));  // the names have had their turns
+    std::vector<bool> racing(friends.size(), true);
+    for (const int total : c.totals) {
+      SCOPED_TRACE(total);
+      const std::size_t racesBefore = recorder.races.size();
+      const std::size_t bannersBefore = bannerTexts(bar).size();
+      bar->setScore(total);
+      std::vector<std::string> expected;
+      for (int i = 0; i < c.count; ++i) {
+        if (racing[i] && c.scoreOf(i) < total) {
+          expected.push_back("F" + std::to_string(i));
+          racing[i] = false;
+        }
+      }
+      std::vector<std::string> fallen;
+      bool personal = false;
+      for (std::size_t i = racesBefore; i < recorder.races.size(); ++i) {
+        if (recorder.races[i].kind == "friend") fallen.push_back(recorder.races[i].name);
+        personal = personal || recorder.races[i].kind == "personal";
+      }
+      EXPECT_EQ(fallen, expected);
+      EXPECT_EQ(bannerTexts(bar).size() - bannersBefore, expected.size() + (personal ? 1 : 0));
+      EXPECT_EQ(bar->getFriendEntries()->count(),
+                static_cast<std::size_t>(std::count(racing.begin(), racing.end(), true)));
+      const std::vector<float> marks = marksOnBar(bar);
+      EXPECT_LE(marks.size(), c.marksAtMost);
+      for (const auto& entry : *bar->getFriendEntries()) {
+        const float x = markOf(entry.get())->getPositionX();
+        if (x > 480) continue;  // off the screen
+        ASSERT_TRUE(aMarkShowsAt(marks, x)) << static_cast<Dictionary*>(entry.get())->getAs<TXString>("name")->text;
+      }
+      step(framesFor(4));  // the banners have gone
+    }
+    bar->removeFromParentAndCleanup(true);
+  }
+}
+
 // The name label under a friend's mark, or none when it is not (or no longer) there.
 const Node* nameOf(Object* entry) {
   for (const auto& child : markOf(entry)->getChildren()) {
@@ -312,9 +398,9 @@ TEST_F(RaceBarTest, FriendsWithCloseScoresTakeTurnsShowingTheirNames) {
                                  {"e", "Eve", "2500"}});
   const Array* entries = bar->getFriendEntries();
   ASSERT_EQ(entries->count(), 5u);
-  // The crowded fourth has no round left: its mark shows without a name.
+  // The crowded fourth has no round left: it shows no name, and a mark shows where it stands.
   EXPECT_EQ(nameOf(entries->at(3)), nullptr);
-  EXPECT_NE(markOf(entries->at(3))->getParent(), nullptr);
+  EXPECT_TRUE(aMarkShowsAt(bar, markOf(entries->at(3))->getPositionX()));
 
   std::vector<int> firstSeen(entries->count(), -1);
   for (int frame = 0; frame < framesFor(8); ++frame) {
