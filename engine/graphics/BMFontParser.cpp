@@ -1,5 +1,6 @@
 #include "engine/graphics/BMFontParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -13,6 +14,19 @@ constexpr long kMaxCodePoint = 0x10FFFF;
 
 std::uint64_t kerningKey(char32_t first, char32_t second) {
   return (static_cast<std::uint64_t>(first) << 32) | second;
+}
+
+// A page picture lies in the font's own folder or below it: a name that starts at the root or
+// climbs out with ".." would read a picture from anywhere.
+bool staysInTheFontsFolder(std::string_view file) {
+  if (file.empty() || file.front() == '/') return false;
+  std::size_t start = 0;
+  while (start <= file.size()) {
+    const std::size_t end = std::min(file.find('/', start), file.size());
+    if (file.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 bool isSpace(char c) {
@@ -139,6 +153,10 @@ BMFontParseResult parseBMFont(std::string_view text) {
       const auto file = line.text("file");
       if (!id || *id < 0 || *id >= kMaxPages || !file || file->empty()) {
         result.error = "a page line has no valid id or file";
+        return result;
+      }
+      if (!staysInTheFontsFolder(*file)) {
+        result.error = "page file \"" + std::string(*file) + "\" is outside the font's folder";
         return result;
       }
       if (font.pages.size() <= static_cast<std::size_t>(*id))

@@ -19,7 +19,7 @@ struct BMFontGlyph {
 struct BMFontData {
   int lineHeight = 0;              // points from one line to the next
   int base = 0;                    // points from the top of a line to its baseline
-  std::vector<std::string> pages;  // page picture names by page id, relative to the .fnt file
+  std::vector<std::string> pages;  // page picture names by page id, in or below the .fnt's folder
   std::unordered_map<char32_t, BMFontGlyph> glyphs;
   std::unordered_map<std::uint64_t, int> kernings;  // (first << 32 | second) -> points
 

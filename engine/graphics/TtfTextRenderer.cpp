@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/graphics/PngDecoder.h"
 
@@ -17,10 +19,34 @@ struct LineSpan {
   float width = 0;                 // points
 };
 
-float advanceOf(FT_Face face, char32_t c) {
-  if (c == U'\n' || FT_Load_Char(face, c, FT_LOAD_DEFAULT) != 0) return 0;
-  return static_cast<float>(face->glyph->advance.x) / 64.0f;
-}
+// The advances of the characters of one text, each character's loaded once: names and lines
+// repeat a few characters many times.
+class Advances {
+ public:
+  Advances(FT_Face face, std::size_t& loads) : face_(face), loads_(loads) {}
+  float of(char32_t c) {
+    if (c == U'\n') return 0;
+    if (c < kSmall) {
+      if (!small_[c]) small_[c] = load(c);
+      return *small_[c];
+    }
+    const auto known = large_.find(c);
+    if (known != large_.end()) return known->second;
+    return large_.emplace(c, load(c)).first->second;
+  }
+
+ private:
+  static constexpr char32_t kSmall = 256;
+  float load(char32_t c) {
+    ++loads_;
+    if (FT_Load_Char(face_, c, FT_LOAD_DEFAULT) != 0) return 0;
+    return static_cast<float>(face_->glyph->advance.x) / 64.0f;
+  }
+  FT_Face face_;
+  std::size_t& loads_;
+  std::optional<float> small_[kSmall];
+  std::unordered_map<char32_t, float> large_;
+};
 
 float sum(const std::vector<float>& advances, std::size_t begin, std::size_t end) {
   float total = 0;
@@ -92,8 +118,10 @@ void blitGlyph(const FT_Bitmap& bitmap, int left, int top, TextImage& out) {
 
 void renderText(FT_FaceRec_* face, std::u32string_view text, Size dimensions, TextAlignment alignment,
                 TextImage& out) {
+  out.glyphLoads = 0;
+  Advances advance(face, out.glyphLoads);
   std::vector<float> advances(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) advances[i] = advanceOf(face, text[i]);
+  for (std::size_t i = 0; i < text.size(); ++i) advances[i] = advance.of(text[i]);
   const std::vector<LineSpan> lines = breakLines(text, advances, dimensions.width);
 
   const FT_Size_Metrics& metrics = face->size->metrics;
@@ -118,10 +146,17 @@ void renderText(FT_FaceRec_* face, std::u32string_view text, Size dimensions, Te
     if (alignment == TextAlignment::Center) pen = std::floor((out.contentSize.width - line.width) / 2);
     if (alignment == TextAlignment::Right) pen = out.contentSize.width - line.width;
     for (std::size_t i = line.begin; i < line.end; ++i) {
-      if (FT_Load_Char(face, text[i], FT_LOAD_RENDER) != 0) continue;
-      const FT_GlyphSlot glyph = face->glyph;
-      blitGlyph(glyph->bitmap, static_cast<int>(std::lround(pen)) + glyph->bitmap_left,
-                static_cast<int>(baseline) - glyph->bitmap_top, out);
+      // Only glyphs that can reach the picture are rendered: ink strays from the pen by less
+      // than a line's height.
+      if (pen > static_cast<float>(out.width) + lineHeight) break;
+      if (pen + advances[i] + lineHeight >= 0) {
+        ++out.glyphLoads;
+        if (FT_Load_Char(face, text[i], FT_LOAD_RENDER) == 0) {
+          const FT_GlyphSlot glyph = face->glyph;
+          blitGlyph(glyph->bitmap, static_cast<int>(std::lround(pen)) + glyph->bitmap_left,
+                    static_cast<int>(baseline) - glyph->bitmap_top, out);
+        }
+      }
       pen += advances[i];
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 // Lays out and rasterises lines of text with a FreeType face.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ struct TextImage {
   // the content, cut at kMaxPictureSide pixels a side.
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;
+  // FreeType glyph loads the picture took: one per distinct character for the layout, one per
+  // glyph that reaches the picture (a text far longer than the picture costs no more).
+  std::size_t glyphLoads = 0;
 };
 
 // Without dimensions (0 × 0) the content is as wide as the widest line by glyph advances and one

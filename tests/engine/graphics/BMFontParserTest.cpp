@@ -64,6 +64,9 @@ TEST(BMFontParserTest, UnusableDescriptionsAreRefusedWithAReason) {
       {"page id far too large", common + "page id=4000000000 file=\"p.png\"\n"},
       {"page without file", common + "page id=0\n"},
       {"only page 1", common + "page id=1 file=\"p.png\"\n"},
+      {"a page up the tree", common + "page id=0 file=\"../p.png\"\n"},
+      {"a page climbing out of a subfolder", common + "page id=0 file=\"pages/../../p.png\"\n"},
+      {"a page at the root", common + "page id=0 file=\"/etc/p.png\"\n"},
       {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
   };
   for (const auto& c : cases) {

@@ -109,6 +109,45 @@ TEST_F(LabelBMFontTest, AMissingOrDamagedDescriptionGivesAnEmptyLabelAndOneLogLi
   }
 }
 
+// A description names its page pictures: only pictures in the font's folder (or below) are read.
+TEST_F(LabelBMFontTest, PagePicturesAreReadOnlyFromTheFontsFolder) {
+  std::filesystem::create_directories(asset("fonts/pages"));
+  for (const char* picture : {"fonts/pages/p.png", "fonts/..p.png", "outside.png"}) {
+    writePng(asset(picture), 64, 64, coordinatePixels(64, 64));
+  }
+  struct Case {
+    std::string page;
+    bool read;
+  };
+  const Case cases[] = {
+      {"pages/p.png", true},
+      {"..p.png", true},
+      {"../outside.png", false},
+      {"pages/../../outside.png", false},
+      {asset("outside.png"), false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    std::string description = kSampleFnt;
+    description.replace(description.find("test_font.png"), std::string("test_font.png").size(), c.page);
+    const std::string font = "fonts/case" + std::to_string(n++) + ".fnt";
+    writeBytes(asset(font), description);
+    LogCapture log;
+    LabelBMFont* label = LabelBMFont::create("AB", font);
+    const eng::DrawList& list = draw(label);
+    if (c.read) {
+      ASSERT_EQ(list.commands().size(), 1u);
+      EXPECT_FALSE(list.commands()[0].texture->isPlaceholder());
+      EXPECT_TRUE(log.lines().empty()) << log.dump();
+    } else {
+      EXPECT_TRUE(list.quads().empty());
+      EXPECT_EQ(log.count("is outside the font's folder"), 1u) << log.dump();
+      EXPECT_EQ(eng::TextureCache::shared()->textureForKey(asset("outside.png")), nullptr);
+    }
+  }
+}
+
 TEST_F(LabelBMFontTest, AMissingPagePictureStillLaysOutOnThePlaceholder) {
   std::filesystem::remove(asset("fonts/test_font.png"));
   LogCapture log;
