@@ -42,7 +42,7 @@ class TXDBManager : public eng::Object, public TNHttpDelegate {
   bool checkPlayerID(const std::string& friendId) const;
 
   // What the more-games answer may be: the game's own list is a few games of a few hundred bytes.
-  static constexpr std::size_t kMaxMoreGamesBytes = 1024u * 1024u;
+  static constexpr std::size_t kMaxMoreGamesBytes = 256u * 1024u;
   static constexpr std::size_t kMaxMoreGamesItems = 200;
   // A request that brought no list is sent again on a call this long after (seconds of frames).
   static constexpr int kMoreGamesRetrySeconds = 30;

@@ -1,5 +1,6 @@
-// Converting a list of 1,000 friends, as the platform connector does when the friends arrive.
-// The converter logs the whole text and every value; the log's cost is part of what is measured.
+// Converting a list of 1,000 friends, as the platform connector does when the friends arrive
+// (the converter logs the text and every value; the log's cost is part of what is measured), and
+// a more-games answer of the largest size the game takes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 
 #include "TXLibrary/bridge/TDJson.h"
 #include "TXLibrary/layers/TXString.h"
+#include "TXLibrary/storage/TXDBManager.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Log.h"
 
@@ -62,5 +64,30 @@ void BM_ThousandFriends_StandardErrorToDevNull(benchmark::State& state) {
   close(savedError);
 }
 BENCHMARK(BM_ThousandFriends_StandardErrorToDevNull)->Unit(benchmark::kMillisecond);
+
+// A more-games answer as large as the game takes (256 KiB): the most objects that size holds,
+// converted as the game database does (the first 200 kept) and, for comparison, all of them.
+void BM_MoreGamesAnswerAtTheCap(benchmark::State& state) {
+  std::string text = "[";
+  while (text.size() < TXDBManager::kMaxMoreGamesBytes - 4) text += "{},";
+  text += "{}]";
+  auto keys = eng::Ref<eng::Array>::adopt(new eng::Array);
+  for (const char* key : {"download", "explanation", "os", "image", "title"}) {
+    keys->add(eng::Ref<TXString>::adopt(new TXString(key)).get());
+  }
+  eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});
+  const bool bounded = state.range(0) != 0;
+  std::size_t items = 0;
+  for (auto _ : state) {
+    const auto list = eng::Ref<eng::Array>::adopt(
+        bounded ? TDJson::parserFromString_toObjects(text.c_str(), keys.get(), TXDBManager::kMaxMoreGamesItems)
+                : TDJson::parserFromString_toObjects(text.c_str(), keys.get()));
+    items = list ? list->count() : 0;
+  }
+  eng::resetLogSink();
+  state.counters["items"] = static_cast<double>(items);
+  state.SetLabel(bounded ? "first 200 kept" : "all kept");
+}
+BENCHMARK(BM_MoreGamesAnswerAtTheCap)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
