@@ -1,31 +1,49 @@
 #include "hosts/desktop/DesktopOptions.h"
 
-#include <cstdlib>
+#include <climits>
+
+#include "hosts/headless/OptionNumbers.h"
 
 namespace tumbleroo::desktop {
+
+const char* desktopUsage() {
+  return "usage: tumbleroo [--autoplay-frames N] [--record FILE | --replay FILE] [--trace FILE]\n"
+         "The game in a window (mouse, touch and keys; see the README's controls).\n"
+         "  --autoplay-frames N   play by itself for N frames (1 to 9223372036854775807), then quit\n"
+         "  --record FILE         record what the game is handed, to replay it later\n"
+         "  --replay FILE         show a recording instead of playing\n"
+         "  --trace FILE          the game's events as JSON Lines, as tumbleroo-sim writes them\n"
+         "  --help                this text\n";
+}
 
 std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv, std::string& error) {
   DesktopOptions options;
   for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      options.help = true;
+      return options;
+    }
+  }
+  for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--autoplay-frames" && i + 1 < argc) {
-      const std::string value = argv[++i];
-      char* end = nullptr;
-      const long frames = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || frames < 1) {
-        error = "bad frame count for --autoplay-frames: " + value;
-        return std::nullopt;
-      }
-      options.autoplayFrames = frames;
-    } else if ((arg == "--record" || arg == "--replay" || arg == "--trace") && i + 1 < argc && *argv[i + 1]) {
+    if (arg != "--autoplay-frames" && arg != "--record" && arg != "--replay" && arg != "--trace") {
+      error = "unknown option " + arg + " (tumbleroo --help lists them)";
+      return std::nullopt;
+    }
+    if (i + 1 >= argc || !*argv[i + 1]) {
+      error = "missing value for " + arg;
+      return std::nullopt;
+    }
+    const std::string value = argv[++i];
+    if (arg == "--autoplay-frames") {
+      const auto frames = eng::wholeNumberOption(arg, value, 1, LONG_MAX, error);
+      if (!frames) return std::nullopt;
+      options.autoplayFrames = static_cast<long>(*frames);
+    } else {
       std::string& file = arg == "--record"   ? options.recordFile
                           : arg == "--replay" ? options.replayFile
                                               : options.traceFile;
-      file = argv[++i];
-    } else {
-      error = "unknown option or missing value: " + arg +
-              " (usage: tumbleroo [--autoplay-frames N] [--record FILE | --replay FILE] [--trace FILE])";
-      return std::nullopt;
+      file = value;
     }
   }
   if (!options.replayFile.empty() && (!options.recordFile.empty() || options.autoplayFrames)) {

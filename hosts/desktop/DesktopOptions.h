@@ -10,9 +10,12 @@ struct DesktopOptions {
   std::string recordFile;              // --record: write what the game is handed to this recording
   std::string replayFile;              // --replay: show this recording instead of playing
   std::string traceFile;               // --trace: the game's events as JSON Lines, as the sim writes them
+  bool help = false;                   // --help: print the usage and open no window
 };
 
 // Parses argv; on a bad option writes a message to `error` and returns none.
 std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv, std::string& error);
+// What --help prints.
+const char* desktopUsage();
 
 }  // namespace tumbleroo::desktop

@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tumbleroo: %s\n", error.c_str());
     return 2;
   }
+  if (options->help) {
+    std::fputs(desktopUsage(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  }
   std::optional<Recording> recording;
   std::unique_ptr<eng::TemporaryDirectory> replayData;
   if (!options->replayFile.empty()) {

@@ -28,7 +28,11 @@ struct SimOptions {
   std::optional<long> resumeAt;      // press the pause scene's resume button at this frame (or once it is up)
   std::optional<int> soakEvery;      // --soak-report N: live counts and resident memory every N games
   std::string replayFile;            // --replay: play this recording instead of the bot
+  bool help = false;                 // --help: print the usage and run nothing
 };
+
+// What --help prints.
+const char* simUsage();
 
 // Parses argv; on a bad option writes a message to `error` and returns none.
 std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error);

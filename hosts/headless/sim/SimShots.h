@@ -7,5 +7,6 @@
 #include "hosts/headless/sim/SimOptions.h"
 
 // What to call after each frame (the frame's number, counted from 1); empty when the options ask
-// for no screenshots, or when they cannot be taken, which `error` then says.
-std::function<void(long frame)> makeShotHook(const SimOptions& options, std::string& error);
+// for no screenshots, or when they cannot be taken, which `error` then says. Every screenshot
+// that cannot be written adds one to `unwritten` (which must outlive the hook).
+std::function<void(long frame)> makeShotHook(const SimOptions& options, std::string& error, long& unwritten);

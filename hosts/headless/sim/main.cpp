@@ -1,7 +1,9 @@
 // tumbleroo-sim: runs the game library headless at 60 frames per second of simulated time and
 // writes a JSON Lines trace. Our replay and balancing tool; its output format is kept stable.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
     return 2;
   }
+  if (options->help) {
+    std::fputs(simUsage(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  }
   std::optional<tumbleroo::replay::Recording> recording;
   if (!options->replayFile.empty()) {
     recording = tumbleroo::replay::loadRecording(options->replayFile, error);
@@ -47,7 +53,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  auto shots = makeShotHook(*options, error);
+  long unwrittenShots = 0;
+  auto shots = makeShotHook(*options, error, unwrittenShots);
   if (!error.empty()) {
     std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
     return 1;
@@ -117,8 +124,24 @@ int main(int argc, char** argv) {
   replay.reset();
   tumbleroo::replay::unpinStampClock();
   TXConnector::setPlatformAnswers(nullptr);
-  if (trace && trace != stdout) std::fclose(trace);
-  if (trace == stdout) std::fflush(stdout);
+  // A trace cut short by a full disk or a closed stream is no trace: the run failed.
+  errno = 0;
+  bool traceWritten = true;
+  if (trace == stdout) {
+    traceWritten = std::fflush(stdout) == 0 && !std::ferror(stdout);
+  } else if (trace) {
+    traceWritten = !std::ferror(trace);
+    traceWritten = std::fclose(trace) == 0 && traceWritten;
+  }
+  if (!traceWritten) {
+    std::fprintf(stderr, "tumbleroo-sim: the trace could not be written to %s (%s)\n",
+                 options->traceFile == "-" ? "standard output" : options->traceFile.c_str(),
+                 errno != 0 ? std::strerror(errno) : "write error");
+  }
+  if (unwrittenShots > 0) {
+    std::fprintf(stderr, "tumbleroo-sim: %ld screenshot(s) could not be written to %s\n", unwrittenShots,
+                 options->shotsDir.c_str());
+  }
 
   std::string scores;
   for (const int s : runner.scores()) {
@@ -128,5 +151,6 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "tumbleroo-sim: games %zu frames %ld scores %s\n", runner.scores().size(), runner.framesRun(),
                scores.empty() ? "-" : scores.c_str());
   if (!drift.empty()) std::fprintf(stderr, "tumbleroo-sim: %s\n", drift.c_str());
+  if (status == 0 && (!traceWritten || unwrittenShots > 0)) return 1;
   return status;
 }

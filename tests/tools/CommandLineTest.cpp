@@ -1,0 +1,115 @@
+// tumbleroo-sim and the desktop tumbleroo as processes, given what a user or a script may give
+// them: help, numbers out of range, unknown options, a trace or screenshots that cannot be
+// written. Each says what went wrong in one line and exits accordingly (0 help or success, 1 a
+// file it could not write, 2 options it cannot take); nothing is run on a number it would have
+// had to wrap or clamp.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace tumbleroo::test {
+namespace {
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+// Runs the program with the arguments (shell words) and the redirections.
+Outcome run(const TempDir& dir, const std::string& program, const std::string& arguments,
+        const std::string& redirections = "") {
+  const std::string command = "'" + program + "' " + arguments + " >'" + dir.file("out") + "' 2>'" +
+                              dir.file("err") + "' " + redirections;
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileText(dir.file("out")), fileText(dir.file("err"))};
+}
+
+TEST(CommandLineTest, TheToolsSayWhatTheyCannotDoAndExitAccordingly) {
+  TempDir dir;
+  const std::string sim = TUMBLEROO_SIM;
+  struct Case {
+    std::string what;
+    std::string program;
+    std::string arguments;
+    std::string redirections;
+    int status;
+    std::string says;  // in the output (help) or the error output (everything else)
+  };
+#ifdef TUMBLEROO_DESKTOP_HOST
+  const std::string desktop = TUMBLEROO_DESKTOP_HOST;
+#endif
+  const std::vector<Case> cases = {
+      {"help", sim, "--help", "", 0, "usage: tumbleroo-sim"},
+      {"help among other options", sim, "--frames 10 --help --bogus", "", 0, "--games N"},
+      {"games past an int", sim, "--games 2147483648", "", 2,
+       "--games wants a whole number from 1 to 2147483647, not \"2147483648\""},
+      {"no games", sim, "--games 0", "", 2, "--games wants a whole number from 1"},
+      {"frames below 0", sim, "--frames -1", "", 2, "--frames wants a whole number from 0"},
+      {"frames past a long", sim, "--frames 99999999999999999999", "", 2, "--frames wants a whole number"},
+      {"a seed past the bot's generator", sim, "--bot-random 4294967296", "", 2, "--bot-random wants"},
+      {"a tap frame that is no number", sim, "--tap 5,x", "", 2, "a frame of --tap wants"},
+      {"an offset that is no number", sim, "--bot-offset nan", "", 2, "--bot-offset wants a number"},
+      {"bests past an int", sim, "--bests 1,2147483648", "", 2, "the all-time best of --bests wants"},
+      {"shots every 0 frames", sim, "--shot-every 0", "", 2, "--shot-every wants"},
+      {"an unknown option last", sim, "--frames 10 --bogus", "", 2, "unknown option --bogus"},
+      {"a value missing at the end", sim, "--frames", "", 2, "missing value for --frames"},
+      {"a trace onto a full disk", sim, "--frames 100 --trace /dev/full", "", 1,
+       "the trace could not be written to /dev/full (No space left on device)"},
+      {"a trace onto a closed standard output", sim, "--frames 100 --trace -", ">&-", 1,
+       "the trace could not be written to standard output"},
+#ifdef TUMBLEROO_DESKTOP_HOST
+      // All refused before a window opens, so no display is needed.
+      {"desktop help", desktop, "--help", "", 0, "usage: tumbleroo [--autoplay-frames N]"},
+      {"desktop frames past a long", desktop, "--autoplay-frames 99999999999999999999", "", 2,
+       "--autoplay-frames wants a whole number from 1 to 9223372036854775807"},
+      {"desktop without frames", desktop, "--autoplay-frames 0", "", 2, "--autoplay-frames wants a whole number"},
+      {"desktop unknown option", desktop, "--bogus", "", 2, "unknown option --bogus"},
+      {"desktop value missing", desktop, "--autoplay-frames", "", 2, "missing value for --autoplay-frames"},
+#endif
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what + ": " + c.arguments);
+    const Outcome r = run(dir, c.program, c.arguments, c.redirections);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.says), std::string::npos) << r.out << r.err;
+    if (c.status == 2) {
+      EXPECT_EQ(r.err.find("tumbleroo-sim: games"), std::string::npos) << "it ran: " << r.err;
+    }
+  }
+
+  // What a good run leaves: a trace, and exit 0.
+  const std::string trace = dir.file("trace.jsonl");
+  const Outcome good = run(dir, sim, "--frames 100 --trace '" + trace + "'");
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_NE(fileText(trace).find("\"event\":\"scene\""), std::string::npos);
+}
+
+#ifdef TUMBLEROO_SIM_SHOTS
+TEST(CommandLineTest, AScreenshotThatCannotBeWrittenFailsTheRunAndTheOthersAreKept) {
+  TempDir dir;
+  const std::string shots = dir.file("shots");
+  std::filesystem::create_directories(shots + "/frame-000060.png");  // no file can take its place
+  const Outcome r = run(dir, TUMBLEROO_SIM, "--frames 130 --shot-every 60 --shots '" + shots + "'");
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("1 screenshot(s) could not be written"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(shots + "/frame-000120.png"));
+}
+#endif
+
+
+}  // namespace
+}  // namespace tumbleroo::test
