@@ -1,6 +1,7 @@
 #include "TXLibrary/bridge/TXPlatformAnswers.h"
 
 #include "TXLibrary/bridge/TXConnectorJNI.h"
+#include "TXLibrary/bridge/TXJavaVM.h"
 
 void TXPlatformAnswers::init() {
   initJNI();
@@ -64,8 +65,10 @@ void TXPlatformAnswers::purchaseToType(int type) {
   purchaseToTypeJNI(type);
 }
 
+// Without a Java VM there is no store to answer, and the purchase request has already logged the
+// failed call: the half-second poll asks nothing, so a purchase logs it once and not twenty times.
 bool TXPlatformAnswers::isPurchaseFinished() {
-  return isPurchaseFinishedJNI();
+  return connectorJavaVM() != nullptr && isPurchaseFinishedJNI();
 }
 
 int TXJavaPlatform::personalHighScore() {

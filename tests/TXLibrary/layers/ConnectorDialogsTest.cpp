@@ -10,7 +10,9 @@
 #include "engine/graphics/LabelTTF.h"
 #include "engine/input/MenuItemLabel.h"
 #include "engine/scene/Director.h"
+#include "TXLibrary/bridge/TXJavaVM.h"
 #include "tests/TXLibrary/bridge/jni/ConnectorStandIn.h"
+#include "tests/TXLibrary/bridge/jni/JavaVmHarness.h"
 #include "tests/TXLibrary/layers/AlertProbe.h"
 #include "tests/TXLibrary/layers/UiKitTest.h"
 #include "tests/support/LogCapture.h"
@@ -175,6 +177,22 @@ TEST_F(ConnectorDialogsTest, APurchaseTheStoreNeverAnswersFreesTheGameAfterTenSe
   const std::size_t asked = standIn::calls().size();
   stepSeconds(2.0f);
   EXPECT_EQ(standIn::calls().size(), asked);
+}
+
+// A host without Java (the sim, a replay) gets one line for the failed request, not one per poll,
+// and the same ten seconds of waiting as a store that never answers.
+TEST_F(ConnectorDialogsTest, WithoutJavaAPurchaseLogsItsFailedCallOnceAndWaitsTheTenSeconds) {
+  LogCapture log;
+  setConnectorJavaVM(nullptr);
+  connector->purchaseToType(2002);
+  stepSeconds(TXConnector::kPurchaseAnswerSeconds - TXConnector::kPurchasePollSeconds);
+  EXPECT_NE(TXNotificationCenter::shared()->getMessageBox(), nullptr);
+  stepSeconds(TXConnector::kPurchasePollSeconds);
+  setConnectorJavaVM(testJavaVM());
+  EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
+  EXPECT_EQ(log.count("libTXConnector: Failed to get the environment using GetEnv()"), 1u) << log.dump();
+  EXPECT_EQ(log.count("no answer from the store in 10 s"), 1u) << log.dump();
+  EXPECT_EQ(standIn::calls(), Calls{});
 }
 
 TEST_F(ConnectorDialogsTest, ACompletionFromOutsideEndsTheWaitAndItsAsking) {
