@@ -5,6 +5,8 @@ Writes the sample games' pictures into the game's writable directory (--data), b
 (a free port unless --port gives one), prints the port on one line and serves until it is stopped:
   POST /getvalue   the sample games as a JSON array of objects with "download", "explanation",
                    "os", "image" and "title"; "image" names a picture in the writable directory
+  GET /pictures/IMAGE  that picture, for a platform that puts it into the writable directory
+                   itself (the browser's page, whose directory this server cannot write)
   GET /PATH        with --static DIR, the file PATH inside DIR (/ is index.html), for the browser
 Anything else is answered 404. Only the standard library is used.
 """
@@ -66,18 +68,24 @@ def picture(background, emblem):
     return png(PICTURE_SIDE, PICTURE_SIDE, pixel)
 
 
+def sample_pictures():
+    """Each sample game's picture by its file name, as PNG bytes."""
+    return {picture_name(name): picture(background, emblem) for _, _, name, background, emblem in GAMES}
+
+
 def write_pictures(directory):
     os.makedirs(directory, exist_ok=True)
-    for _, _, name, background, emblem in GAMES:
-        path = os.path.join(directory, picture_name(name))
+    for name, data in sample_pictures().items():
+        path = os.path.join(directory, name)
         # Renamed into place, so the game never reads half a picture.
         with open(path + ".tmp", "wb") as out:
-            out.write(picture(background, emblem))
+            out.write(data)
         os.replace(path + ".tmp", path)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
     answer = json.dumps(sample_games()).encode()
+    pictures = {"/pictures/" + name: data for name, data in sample_pictures().items()}
 
     def log_message(self, format, *args):
         sys.stderr.write("moregames_server: %s\n" % (format % args))
@@ -94,14 +102,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(self.answer)
 
     def do_GET(self):
+        picture_data = self.pictures.get(self.path.split("?", 1)[0])
+        if picture_data is not None:
+            self.send_body(picture_data, "image/png")
+            return
         path = static_file(self.server.static_dir, self.path)
         if path is None:
             self.send_error(404)
             return
         with open(path, "rb") as served:
-            body = served.read()
+            self.send_body(served.read(), content_type(path))
+
+    def send_body(self, body, kind):
         self.send_response(200)
-        self.send_header("Content-Type", content_type(path))
+        self.send_header("Content-Type", kind)
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Cache-Control", "no-store")
         self.end_headers()

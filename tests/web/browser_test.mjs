@@ -2,7 +2,7 @@
 // It loads the page, compares the home menu with its golden picture, switches music off, plays a
 // game with mouse and touch to its result, reloads, checks that the setting and the best score
 // were kept in the browser's storage, and opens the more-games list fetched from the page's
-// server. Any console error or uncaught exception fails it.
+// server with the games' pictures. Any console error or uncaught exception fails it.
 //   node tests/web/browser_test.mjs   (TUMBLEROO_UPDATE_GOLDEN=1 writes the golden instead)
 import path from 'node:path';
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
@@ -65,6 +65,10 @@ async function main() {
     const context = await browser.newContext({ viewport, hasTouch: true });
     const page = await context.newPage();
     const faults = collectFaults(page);
+    const missingPictures = [];
+    page.on('console', (message) => {
+      if (/texture: cannot load '\/data\/moregames_/.test(message.text())) missingPictures.push(message.text());
+    });
 
     const started = consoleLine(page, /browser mode: personal best (\d+)/, 30000);
     await page.goto(`${server.origin}/?holdAt=${MENU_STEPS}`);
@@ -114,6 +118,9 @@ async function main() {
     await page.waitForTimeout(2000);
     await page.screenshot({ path: path.join(shots, 'more_games.png') });
     check('the more-games list arrives from the page\'s server', true);
+    const pictures = await page.evaluate(() => FS.readdir('/data').filter((name) => name.startsWith('moregames_')));
+    check('the more-games pictures are in the writable directory', pictures.length >= 3 && missingPictures.length === 0,
+          `${pictures.length} pictures; ${missingPictures.join('; ') || 'none missing'}`);
 
     for (const fault of faults) console.log(fault);
     check('no console error and no uncaught exception', faults.length === 0, `${faults.length} seen`);

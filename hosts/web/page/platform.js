@@ -2,7 +2,8 @@
 // a local leaderboard in the writable directory, sample friends along the race bar, log-in
 // switches, test purchases answered at once, and posts, tweets and links written to the console,
 // never sent or opened. What a phone would have opened is also queued as a notice that the web
-// host takes once a frame and shows over the game.
+// host takes once a frame and shows over the game. As the desktop's local server does, it puts
+// the more-games pictures into the writable directory, where the panel reads them.
 Module.tumblerooPlatform = (function () {
   var BOARD = '/data/txgamekit-leaderboard.properties';
   // The other players' best until someone beats it, so the race bar has an end from the start.
@@ -86,6 +87,39 @@ Module.tumblerooPlatform = (function () {
     }
   }
 
+  // A picture the list names is only ever a plain file name inside the writable directory.
+  function isPlainFileName(name) {
+    return typeof name === 'string' && /^[A-Za-z0-9_-][A-Za-z0-9._-]*$/.test(name);
+  }
+
+  // Written beside its place and renamed into it, so the panel never reads half a picture.
+  function storePicture(name, bytes) {
+    var path = '/data/' + name;
+    FS.writeFile(path + '.tmp', bytes);
+    FS.rename(path + '.tmp', path);
+  }
+
+  // The pictures of the games the more-games server lists, fetched from that server (the page's
+  // own origin) into the writable directory once at start, long before a player opens the panel.
+  function fetchMoreGamesPictures() {
+    var server = location.origin;
+    fetch(server + '/getvalue', { method: 'POST', body: 'os=android&',
+                                  headers: { 'Content-Type': 'application/x-www-form-urlencoded' } })
+      .then(function (answer) { return answer.ok ? answer.json() : []; })
+      .then(function (games) {
+        var names = (Array.isArray(games) ? games : []).map(function (game) { return game && game.image; })
+          .filter(isPlainFileName);
+        return Promise.all(names.map(function (name) {
+          return fetch(server + '/pictures/' + encodeURIComponent(name)).then(function (answer) {
+            if (!answer.ok) throw new Error(name + ': HTTP ' + answer.status);
+            return answer.arrayBuffer();
+          }).then(function (bytes) { storePicture(name, new Uint8Array(bytes)); });
+        }));
+      })
+      .then(function () { Module.tumblerooStorage.persist(); })
+      .catch(function (error) { log('the more-games pictures could not be fetched: ' + error); });
+  }
+
   function friendsJson() {
     var best = current();
     return JSON.stringify(FRIENDS.map(function (friend, i) {
@@ -105,6 +139,7 @@ Module.tumblerooPlatform = (function () {
     init: function () {
       var best = current();
       log('browser mode: personal best ' + best.personal + ', all-time best ' + best.allTime);
+      fetchMoreGamesPictures();
     },
     openURL: function (url) {
       log('link (not opened): ' + url);
