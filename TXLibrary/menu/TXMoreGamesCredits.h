@@ -7,9 +7,10 @@ namespace eng {
 class Node;
 }
 
+// The author and contact lines are short: a line rises past the game pictures of the list,
+// whose left edge is some 84 points right of where the lines start.
 inline constexpr std::array<const char*, 9> kMoreGamesCreditLines = {
-    " QUILLFERN ",      "     studios",  "", "Credit", "- Quillfern team", "", "Linker",
-    "- play@quillfern", "  .example.com"};
+    " QUILLFERN ", "     studios", "", "Credit", "- Quillfern", "", "Linker", "- hi@quill", "  fern.test"};
 
 // Adds the labels to `background` (at its (35, 75), above all its other children) and starts
 // them: 2 s of scheduler time between lines, except that an empty line comes 0.8 s after the

@@ -204,6 +204,9 @@ TEST_F(AssetPackTest, PicturesAreLargeEnoughForThePlacesTheLayoutsGiveThem) {
        "scaled 0.3 about the title layer's centre at x 495 (friends and shop), it ends inside the screen"},
       {"shop_display_bg.png", 1, 480, 106, 320,
        "anchored at y -0.18 at y 218, its coin row (35 above its bottom) clears the raised menu bar (top at 262)"},
+      {"cell_icon_bg.png", 1, 40, 1, 80, "centred 20 points left of the screen on a shop row, no sliver of it shows"},
+      {"cell_btn_1.png", 44, 52, 1, 80,
+       "centred at x 210 on a shop row, it holds \"Trade\" and leaves \"70 gems -> 1200 coins\" (to x 184) whole"},
   };
   for (const Room& r : rooms) {
     const eng::DecodedImage image = decode(r.name);
@@ -237,6 +240,21 @@ TEST_F(AssetPackTest, DialogPopupShowsItsTitleBarAndCarriesWhiteText) {
     EXPECT_LE(l.mean, 0.12) << "white " << u.what << " on a light popup";
     EXPECT_LE(l.max, 0.25) << "white " << u.what << " on a light popup";
   }
+}
+
+// The friends layout raises the menu bar to y 192 over the panel's heading at y 190: the bar's
+// buttons keep above the heading, so its lowest rows are clear wherever the heading lies.
+TEST_F(AssetPackTest, FriendsHeadingShowsUnderTheRaisedMenuBar) {
+  const eng::DecodedImage bar = decode("main_bar_btn.png");
+  const eng::DecodedImage heading = decode("mm_friends_openfeint_name.png");
+  constexpr int kBarY = 192, kHeadingX = 10, kHeadingY = 190;
+  const int headingTop = kHeadingY + heading.height;
+  ASSERT_LT(headingTop, kBarY + bar.height);
+  // Bar rows (from its top) from the one at the heading's top down to the bar's bottom.
+  const int firstRow = kBarY + bar.height - headingTop;
+  const Region over{kHeadingX, firstRow, heading.width, bar.height - firstRow};
+  EXPECT_LT(meanAlpha(bar, over), 0.01) << "the bar's buttons cover the heading's top "
+                                        << bar.height - firstRow << " rows";
 }
 
 // Each region a layout cuts out must show something.

@@ -7,10 +7,11 @@ namespace assetgen {
 
 namespace {
 
+// 24 rows: placed at y 190, it ends below the raised menu bar's buttons (from y 216).
 void drawHeading(Surface& c, const Fonts& f) {
-  drawPanel(c, {0, 0, 200, 32}, 10, hex(0x3a4a6a), hex(0x1e2638), hex(0x8aa0d0));
-  drawPerson(c, {8, 4, 22, 22}, hex(0xffd040));
-  drawLabel(c, f.bold, "Friends", 17, {110, 14}, hex(0xffffff));
+  drawPanel(c, {0, 0, 200, 24}, 8, hex(0x3a4a6a), hex(0x1e2638), hex(0x8aa0d0));
+  drawPerson(c, {8, 3, 18, 18}, hex(0xffd040));
+  drawLabel(c, f.bold, "Friends", 15, {110, 11}, hex(0xffffff));
 }
 
 // Three tabs in the regions the panel cuts: x 0 (120 wide), 120 (70), 190 (160). The last one
@@ -48,7 +49,7 @@ void drawCheckBox(Surface& c, bool on) {
 
 std::vector<Picture> friendsPictures() {
   return {
-      {"mm_friends_openfeint_name.png", 200, 32, drawHeading},
+      {"mm_friends_openfeint_name.png", 200, 24, drawHeading},
       {"friends_menu_a_m.png", 350, 35, drawTabBar},
       {"mm_friends_profile.png", 34, 34, [](Surface& c, const Fonts&) { drawProfile(c); }},
       {"friends_message_btn.png", 44, 30, [](Surface& c, const Fonts&) { drawMessageButton(c); }},

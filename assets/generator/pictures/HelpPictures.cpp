@@ -38,15 +38,15 @@ void drawHowToPlay(Surface& c, const Fonts& f) {
 
 void drawBonus(Surface& c, const Fonts& f) {
   page(c, f, "Combos and bonus",
-       "Perfect hits build combos and speed. A stamp target opens a bonus strip on the left: tap the flying "
-       "x2 coins. "
-       "Let a target pass and the game ends.");
+       "Perfect hits in a row multiply the points; poor hits speed the lane up. A stamp target opens a "
+       "strip on the left: tap its x2 coins. A missed target ends the game.");
   c.fill(roundRect({20, 36, 60, 72}, 6), linear({20, 0}, hex(0xffd040, 0.7f), {80, 0}, hex(0xffd040, 0.1f)));
   drawSunburst(c, {50, 72}, 22);
   drawDoubler(c, f.bold, {50, 72}, 14);
   drawDoubler(c, f.bold, {120, 58}, 11);
-  drawLabel(c, f.bold, "COMBO x3", 18, {210, 60}, hex(0x3aa83a));
-  drawLabel(c, f.bold, "+ speed", 14, {210, 86}, hex(0xe0401a));
+  // As the game pops it up: from three perfect hits in a row the points count double.
+  drawLabel(c, f.bold, "3  Combo", 18, {210, 60}, hex(0x3aa83a));
+  drawLabel(c, f.bold, "x2 points", 14, {210, 86}, hex(0xe0401a));
 }
 
 // A round button with a chevron.

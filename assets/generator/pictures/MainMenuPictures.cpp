@@ -18,29 +18,42 @@ IconDrawer white(void (*icon)(Surface&, Box, Rgba)) {
   return [icon](Surface& c, Box b) { icon(c, b, hex(0xffffff)); };
 }
 
-// An icon over a label inside one region of the menu bar.
+// The buttons keep to the picture's top 46 rows, above the regions' bottom: the friends layout
+// raises the bar to y 192, and the panel's heading (y 190 to 214) shows beneath them.
+constexpr float kFaceBottom = 46;
+
+// A button in one region of the menu bar: a wide one shows its icon beside the label, a narrow
+// one above it.
 void barButton(Surface& c, const Fonts& f, Box region, const ButtonStyle& s, const char* label, int labelSize,
                const IconDrawer& icon) {
-  const Box face = region.inset(3);
+  const Box face{region.x + 3, region.y + 3, region.w - 6, kFaceBottom - region.y - 3};
   drawButtonFace(c, face, s, 12);
-  const float side = face.h * 0.42f;
-  icon(c, {face.centre().x - side / 2, face.y + face.h * 0.12f, side, side});
-  drawLabel(c, f.bold, label, labelSize, {face.centre().x, face.y + face.h * 0.76f}, s.text);
+  if (face.w < 2 * face.h) {
+    const float side = face.h * 0.46f;
+    icon(c, {face.centre().x - side / 2, face.y + face.h * 0.08f, side, side});
+    drawLabel(c, f.bold, label, labelSize, {face.centre().x, face.y + face.h * 0.76f}, s.text);
+    return;
+  }
+  const float side = face.h * 0.5f, gap = 6;
+  const float labelWidth = f.bold.measure(label, static_cast<float>(labelSize)).advance;
+  const float left = face.centre().x - (side + gap + labelWidth) / 2;
+  icon(c, {left, face.centre().y - side / 2 - 1, side, side});
+  drawLabel(c, f.bold, label, labelSize, {left + side + gap + labelWidth / 2, face.centre().y - 1}, s.text);
 }
 
 void drawMenuBar(Surface& c, const Fonts& f) {
   // Regions as the main scene cuts them: (x, y, width, height) from the top-left corner.
-  const Box settings{0, 0, 50, 50};
-  drawButtonFace(c, settings.inset(3), style::dark, 22);
-  drawGear(c, settings.inset(11), hex(0xe8e8e8));
-  barButton(c, f, {50, 0, 95, 70}, style::green, "START", 16, white(drawPlay));
-  barButton(c, f, {145, 0, 105, 70}, style::blue, "HELP", 16, [&f](Surface& cv, Box b) {
+  const Box gear{3.5f, 3, kFaceBottom - 3, kFaceBottom - 3};
+  drawButtonFace(c, gear, style::dark, gear.w / 2);
+  drawGear(c, gear.inset(8), hex(0xe8e8e8));
+  barButton(c, f, {50, 0, 95, 70}, style::green, "START", 15, white(drawPlay));
+  barButton(c, f, {145, 0, 105, 70}, style::blue, "HELP", 15, [&f](Surface& cv, Box b) {
     cv.fill(circle(b.centre(), b.w * 0.55f), hex(0xffffff, 0.25f));
     f.bold.drawCentred(cv, "?", static_cast<int>(b.h), b.centre(), solid(hex(0xffffff)));
   });
-  barButton(c, f, {250, 0, 110, 70}, style::orange, "FRIENDS", 15, white(drawPerson));
-  barButton(c, f, {360, 10, 55, 60}, style::purple, "SHOP", 12, white(drawBag));
-  barButton(c, f, {415, 10, 65, 60}, style::red, "MORE", 12, white(drawPlus));
+  barButton(c, f, {250, 0, 110, 70}, style::orange, "FRIENDS", 13, white(drawPerson));
+  barButton(c, f, {360, 10, 55, 60}, style::purple, "SHOP", 11, white(drawBag));
+  barButton(c, f, {415, 10, 65, 60}, style::red, "MORE", 11, white(drawPlus));
 }
 
 // The game's name in big outlined letters.

@@ -24,10 +24,12 @@ Picture listButton(const char* name, const ButtonStyle& s, const char* label) {
           }};
 }
 
+// The rows centre it 20 points left of the list's edge, off the screen: at 40 wide no sliver
+// of it shows along the left edge.
 void drawIconBackground(Surface& c) {
-  const Box tile{1, 1, 42, 42};
-  c.fill(roundRect(tile, 9), vertical(tile, hex(0xffffff, 0.9f), hex(0xd8d0e8, 0.9f)));
-  c.stroke(roundRect(tile.inset(0.5f), 8.5f), 1.5f, hex(0x6a5a8a));
+  const Box tile{1, 1, 38, 38};
+  c.fill(roundRect(tile, 8), vertical(tile, hex(0xffffff, 0.9f), hex(0xd8d0e8, 0.9f)));
+  c.stroke(roundRect(tile.inset(0.5f), 7.5f), 1.5f, hex(0x6a5a8a));
 }
 
 // One, two or three gems in a heap.
@@ -45,8 +47,12 @@ void drawCoinStack(Surface& c, int stacks) {
   }
 }
 
+// Centred at x 210 of a shop row, whose longest explanation ("70 gems -> 1200 coins" from x 20)
+// ends near x 184: at 52 wide the button leaves it whole and still holds "Trade".
+constexpr int kCellButtonWidth = 52;
+
 void drawCellButton(Surface& c) {
-  drawButtonFace(c, {0, 0, 70, 30}, style::grey, 9);
+  drawButtonFace(c, {0, 0, kCellButtonWidth, 30}, style::grey, 9);
 }
 
 void drawTestIcon(Surface& c, const Fonts& f) {
@@ -71,7 +77,7 @@ std::vector<Picture> shopPictures() {
       listButton("shop_basic_btn.png", style::blue, "GEMS"),
       listButton("shop_one_btn.png", style::green, "ITEMS 1"),
       listButton("shop_two_btn.png", style::orange, "ITEMS 2"),
-      {"cell_icon_bg.png", 44, 44, [](Surface& c, const Fonts&) { drawIconBackground(c); }},
+      {"cell_icon_bg.png", 40, 40, [](Surface& c, const Fonts&) { drawIconBackground(c); }},
       {"cell_gem_1.png", 40, 40, [](Surface& c, const Fonts&) { drawGemPack(c, 1); }},
       {"cell_gem_2.png", 40, 40, [](Surface& c, const Fonts&) { drawGemPack(c, 2); }},
       {"cell_gem_3.png", 40, 40, [](Surface& c, const Fonts&) { drawGemPack(c, 3); }},
@@ -79,7 +85,7 @@ std::vector<Picture> shopPictures() {
       {"cell_trade_2.png", 40, 40, [](Surface& c, const Fonts&) { drawCoinStack(c, 2); }},
       {"cell_trade_3.png", 40, 40, [](Surface& c, const Fonts&) { drawCoinStack(c, 3); }},
       // The rows write "Buy", "Trade" or "Link" on it themselves.
-      {"cell_btn_1.png", 70, 30, [](Surface& c, const Fonts&) { drawCellButton(c); }},
+      {"cell_btn_1.png", kCellButtonWidth, 30, [](Surface& c, const Fonts&) { drawCellButton(c); }},
       {"test_icon.png", 40, 40, drawTestIcon},
   };
 }
