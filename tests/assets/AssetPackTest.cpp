@@ -310,7 +310,7 @@ TEST_F(AssetPackTest, SheetFramesStayInsideTheirCells) {
   }
 }
 
-TEST_F(AssetPackTest, BitmapFontCoversPrintableAsciiWithWhiteGlyphs) {
+TEST_F(AssetPackTest, BitmapFontCoversPrintableAsciiWithWhiteGlyphsInADarkRim) {
   const eng::BMFontParseResult parsed = eng::parseBMFont(readFile("font_r.fnt"));
   ASSERT_TRUE(parsed.ok) << parsed.error;
   EXPECT_EQ(parsed.skippedLines, 0);
@@ -324,14 +324,20 @@ TEST_F(AssetPackTest, BitmapFontCoversPrintableAsciiWithWhiteGlyphs) {
     EXPECT_GT(g->xAdvance, 0) << static_cast<int>(id);
     EXPECT_LE(g->x + g->width, page.width) << static_cast<int>(id);
     EXPECT_LE(g->y + g->height, page.height) << static_cast<int>(id);
-    if (id != U' ') {
-      EXPECT_GT(inkIn(page, {g->x, g->y, g->width, g->height}), 0) << static_cast<int>(id);
+    if (id == U' ') continue;
+    // Labels tint the page by multiplying: a white fill takes the label's colour, a dark rim
+    // stays dark, so a label reads on the sky whatever its colour.
+    int white = 0, dark = 0;
+    for (int y = g->y; y < g->y + g->height; ++y) {
+      for (int x = g->x; x < g->x + g->width; ++x) {
+        const std::uint8_t* p = &page.rgba[(static_cast<std::size_t>(y) * page.width + x) * 4];
+        if (p[3] < 200) continue;
+        white += p[0] == 255 && p[1] == 255 && p[2] == 255;
+        dark += p[0] + p[1] + p[2] < 3 * 60;
+      }
     }
-  }
-  for (std::size_t i = 0; i < page.rgba.size(); i += 4) {
-    if (page.rgba[i + 3] > 0) {
-      ASSERT_EQ(page.rgba[i] + page.rgba[i + 1] + page.rgba[i + 2], 3 * 255);
-    }
+    EXPECT_GT(white, 0) << "character " << static_cast<int>(id) << " has no white fill";
+    EXPECT_GT(dark, 0) << "character " << static_cast<int>(id) << " has no dark rim";
   }
 }
 

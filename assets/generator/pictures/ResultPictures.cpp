@@ -23,13 +23,16 @@ void drawPanelBackground(Surface& c, const Fonts& f) {
   f.bold.drawCentred(c, "SHARE", 12, {322, 270}, solid(hex(0x8a5a2a)));
 }
 
-// A rubber stamp, drawn as ink on nothing so it can land anywhere on the card.
+// A rubber stamp, drawn as ink on nothing so it can land anywhere on the card. It always lands
+// on the score box, so the ink has a pale edge that keeps it apart from the box and the digits.
 void drawStamp(Surface& c, const Fonts& f) {
-  const Rgba ink = hex(0xd8201a, 0.9f);
-  const Box outer{3, 3, 134, 64};
+  const Rgba ink = hex(0xd8201a, 0.95f), edge = hex(0xfff4dc, 0.85f);
+  const Box outer{4, 4, 132, 62};
+  c.stroke(roundRect(outer, 10), 7, edge);
+  c.stroke(roundRect(outer.inset(6), 6), 4, edge);
   c.stroke(roundRect(outer, 10), 4, ink);
   c.stroke(roundRect(outer.inset(6), 6), 1.5f, ink);
-  f.bold.drawCentred(c, "NEW BEST!", 17, {70, 35}, solid(ink));
+  drawOutlinedLabel(c, f.bold, "NEW BEST!", 19, {70, 35}, solid(ink), edge, 2);
 }
 
 Picture resultButton(const char* name, const ButtonStyle& s, const char* label) {
