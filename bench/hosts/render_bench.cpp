@@ -1,10 +1,15 @@
-// The renderer's time for one busy game frame at 960 × 640 on Mesa's software GL (offscreen,
-// read back): lane, grounds, hero, HUD and race bar mid-game. Every judged tap shakes the game
-// layer for 0.4 s through its 40 × 35 grid, so both kinds of frame are measured: one without the
-// shake, and one three frames into it.
+// The renderer's time for one busy game frame at 960 × 640 on Mesa's software GL (offscreen):
+// lane, grounds, hero, HUD and race bar mid-game. Every judged tap shakes the game layer for
+// 0.4 s through its 40 × 35 grid, so both kinds of frame are measured: one without the shake,
+// and one three frames into it. Drawing a frame and reading it back (what screenshots and
+// goldens add; a window presents instead) are timed apart. Wall-clock time per frame; the CPU
+// column is this thread's, all_threads_cpu_ms the process's, rasteriser threads included.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -66,7 +71,37 @@ bool playUntil(const std::function<bool(int hits, bool shakes)>& ready) {
   return false;
 }
 
-void renderFrames(benchmark::State& state, const std::function<bool(int hits, bool shakes)>& ready) {
+// Per frame, over the timed loop: the CPU time of every thread of the process, the software
+// rasteriser's workers with it.
+class ProcessCpu {
+ public:
+  ProcessCpu() : start_(now()) {}
+  double millisecondsPer(benchmark::IterationCount frames) const {
+    return (now() - start_) * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(frames, 1));
+  }
+
+ private:
+  static double now() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+  double start_;
+};
+
+// Mesa's software rasteriser runs on LP_NUM_THREADS workers (one per core when unset).
+std::string label(const tumbleroo::render::OffscreenRenderer& offscreen) {
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  return offscreen.driverName() + ", LP_NUM_THREADS=" + (threads ? threads : "unset");
+}
+
+enum class Timed { Drawing, ReadingBack };
+
+// Drawing: the renderer draws the frame and the rasteriser finishes it (read back one pixel,
+// which waits for it as any read does); the time is wall-clock, as the frame is drawn on other
+// threads too. ReadingBack: the finished frame read back whole into a buffer kept across frames,
+// in the layout the screenshots use, which is the offscreen picture's own.
+void renderFrames(benchmark::State& state, Timed timed, const std::function<bool(int hits, bool shakes)>& ready) {
   std::string data = (std::filesystem::temp_directory_path() / "tumbleroo-bench.XXXXXX").string();
   if (!mkdtemp(data.data())) {
     state.SkipWithError("no temporary directory");
@@ -80,24 +115,33 @@ void renderFrames(benchmark::State& state, const std::function<bool(int hits, bo
   } else if (!playUntil(ready)) {
     state.SkipWithError("the game ended before the frame came");
   } else {
+    using tumbleroo::render::OffscreenRenderer;
     tumbleroo::render::DrawListRenderer renderer(offscreen->renderer());
     const DrawList& list = Director::shared()->getDrawList();
     const auto view = tumbleroo::render::ViewMapping::of(*GLView::shared());
-    // Reading the frame back waits for the software rasteriser to finish it. It is read in the
-    // target's own format into a buffer kept across frames: converting it to RGBA and allocating
-    // room for it are the screenshot writer's cost, not the renderer's.
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(offscreen->width()) * offscreen->height() * 4);
+    const SDL_Rect onePixel{0, 0, 1, 1};
+    const auto read = [&](const SDL_Rect* area) {
+      return SDL_RenderReadPixels(offscreen->renderer(), area, OffscreenRenderer::kPixelFormat, pixels.data(),
+                                  offscreen->width() * 4) == 0;
+    };
+    renderer.render(list, view);
+    bool ok = read(nullptr);
+    const ProcessCpu cpu;
     for (auto _ : state) {
-      renderer.render(list, view);
-      if (SDL_RenderReadPixels(offscreen->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), offscreen->width() * 4) != 0) {
-        state.SkipWithError(SDL_GetError());
-        break;
+      if (!ok) break;
+      if (timed == Timed::Drawing) {
+        renderer.render(list, view);
+        ok = read(&onePixel);
+      } else {
+        ok = read(nullptr);
       }
       benchmark::DoNotOptimize(pixels.data());
-      offscreen->present();
     }
+    if (!ok) state.SkipWithError(SDL_GetError());
+    state.counters["all_threads_cpu_ms"] = cpu.millisecondsPer(state.iterations());
     state.counters["quads"] = static_cast<double>(list.quads().size());
-    state.SetLabel(offscreen->driverName());
+    state.SetLabel(label(*offscreen));
   }
   Director::shared()->reset();
   std::error_code ignored;
@@ -105,21 +149,29 @@ void renderFrames(benchmark::State& state, const std::function<bool(int hits, bo
 }
 
 // The shake of the second hit has ended; its pop-ups and debris are still about.
-void BM_GameFrame(benchmark::State& state) {
-  renderFrames(state, [frames = 0](int hits, bool shakes) mutable {
+auto afterTheShake() {
+  return [frames = 0](int hits, bool shakes) mutable {
     frames = hits >= 2 && !shakes ? frames + 1 : 0;
     return frames == 1;
-  });
+  };
 }
-BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Three frames into the shake of the second hit.
-void BM_ShakingGameFrame(benchmark::State& state) {
-  renderFrames(state, [frames = 0](int hits, bool shakes) mutable {
+auto threeFramesIntoTheShake() {
+  return [frames = 0](int hits, bool shakes) mutable {
     frames = hits >= 2 && shakes ? frames + 1 : 0;
     return frames == 3;
-  });
+  };
 }
-BENCHMARK(BM_ShakingGameFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_GameFrame(benchmark::State& state) { renderFrames(state, Timed::Drawing, afterTheShake()); }
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+void BM_ShakingGameFrame(benchmark::State& state) { renderFrames(state, Timed::Drawing, threeFramesIntoTheShake()); }
+BENCHMARK(BM_ShakingGameFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// Reading a frame back costs the same whatever it shows.
+void BM_ReadBack(benchmark::State& state) { renderFrames(state, Timed::ReadingBack, afterTheShake()); }
+BENCHMARK(BM_ReadBack)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace

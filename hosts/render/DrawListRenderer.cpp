@@ -42,6 +42,29 @@ bool isParallelogram(const eng::Quad& quad) {
          sameSums([](const eng::Vertex& c) { return int{c.color.b}; }) &&
          sameSums([](const eng::Vertex& c) { return int{c.color.a}; });
 }
+
+// The texture coordinates a quad spans.
+TextureSpan spanOf(const eng::Quad& quad) {
+  TextureSpan span = TextureSpan::at(quad.v[0].u, quad.v[0].v);
+  for (const eng::Vertex& v : quad.v) span.add(v.u, v.v);
+  return span;
+}
+
+// Every quad of the command at full alpha, in its colour and over all the texels it shows: then
+// blending gives exactly the source, and drawing without it spares reading what lies below.
+bool opaque(const eng::DrawList& list, const eng::DrawCommand& command, const TextureCoverage& coverage) {
+  if (command.blend != eng::BlendMode::Alpha) return false;
+  const auto quads = list.quads().subspan(command.first, command.count);
+  return std::all_of(quads.begin(), quads.end(), [&](const eng::Quad& quad) {
+    return std::all_of(std::begin(quad.v), std::end(quad.v), [](const eng::Vertex& v) { return v.color.a == 255; }) &&
+           coverage.opaqueOver(spanOf(quad));
+  });
+}
+
+// No corner with any alpha: the quad shows nothing in either blend.
+bool invisible(const eng::Quad& quad) {
+  return std::all_of(std::begin(quad.v), std::end(quad.v), [](const eng::Vertex& v) { return v.color.a == 0; });
+}
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
@@ -78,16 +101,18 @@ void DrawListRenderer::drawQuads(const eng::DrawList& list, const eng::DrawComma
   if (command.count == 0 || clippedAway()) return;
   // Colour-only quads go through a white picture too: SDL's software renderer blends untextured
   // geometry by alpha whatever the blend mode.
-  SDL_Texture* texture = command.texture ? textures_.get(*command.texture) : white();
+  const SdlTextureCache::Copy copy = command.texture ? textures_.get(*command.texture) : white();
+  SDL_Texture* texture = copy.texture;
   if (!texture) return;  // an empty or refused picture shows nothing, not a coloured box
-  SDL_SetTextureBlendMode(texture, sdlBlend(command.blend));
+  SDL_SetTextureBlendMode(texture,
+                          opaque(list, command, *copy.coverage) ? SDL_BLENDMODE_NONE : sdlBlend(command.blend));
   if (openGrids_.empty()) {
     SDL_RenderGeometry(renderer_, texture, vertices_.data() + command.first * 4,
                        static_cast<int>(command.count * 4), indices_.data(),
                        static_cast<int>(command.count * 6));
     return;
   }
-  warpQuads(list, command);
+  warpQuads(list, command, *copy.coverage);
   warpedPixels_.resize(warped_.size());
   for (std::size_t i = 0; i < warped_.size(); ++i) {
     const WarpVertex& w = warped_[i];
@@ -101,23 +126,26 @@ void DrawListRenderer::drawQuads(const eng::DrawList& list, const eng::DrawComma
                      warpedIndices_.data(), static_cast<int>(warpedIndices_.size()));
 }
 
-void DrawListRenderer::warpQuads(const eng::DrawList& list, const eng::DrawCommand& command) {
+void DrawListRenderer::warpQuads(const eng::DrawList& list, const eng::DrawCommand& command,
+                                 const TextureCoverage& coverage) {
   warped_.clear();
   warpedIndices_.clear();
   const WarpGrid& innermost = openGrids_.back();
   const auto quads = list.quads();
   for (std::uint32_t q = command.first; q < command.first + command.count; ++q) {
     const eng::Vertex* v = quads[q].v;
+    // Each piece costs the rasteriser a triangle or more: none for what draws nothing.
+    if (invisible(quads[q])) continue;
     if (isParallelogram(quads[q])) {
       // Around the quad: bottom left, bottom right, top right, top left.
       const WarpVertex corners[4] = {warpVertex(v[0]), warpVertex(v[1]), warpVertex(v[3]), warpVertex(v[2])};
-      warpPolygon(corners, 4, innermost, warped_, warpedIndices_);
+      warpPolygon(corners, 4, innermost, warped_, warpedIndices_, &coverage);
     } else {
       // The two triangles SDL draws of it.
       const WarpVertex lower[3] = {warpVertex(v[0]), warpVertex(v[1]), warpVertex(v[2])};
       const WarpVertex upper[3] = {warpVertex(v[1]), warpVertex(v[3]), warpVertex(v[2])};
-      warpPolygon(lower, 3, innermost, warped_, warpedIndices_);
-      warpPolygon(upper, 3, innermost, warped_, warpedIndices_);
+      warpPolygon(lower, 3, innermost, warped_, warpedIndices_, &coverage);
+      warpPolygon(upper, 3, innermost, warped_, warpedIndices_, &coverage);
     }
   }
   // A grid inside a grid: the pieces move on through each enclosing one.
@@ -135,15 +163,16 @@ void DrawListRenderer::warpQuads(const eng::DrawList& list, const eng::DrawComma
   }
 }
 
-SDL_Texture* DrawListRenderer::white() {
+SdlTextureCache::Copy DrawListRenderer::white() {
   // 8 × 8: SDL's software renderer loses clipped triangles of the tiniest textures.
   constexpr int kSide = 8;
   if (!white_) {
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
     const std::vector<std::uint32_t> opaque(kSide * kSide, 0xffffffff);
     if (white_) SDL_UpdateTexture(white_, nullptr, opaque.data(), kSide * 4);
+    whiteCoverage_ = TextureCoverage(kSide, kSide, reinterpret_cast<const std::uint8_t*>(opaque.data()));
   }
-  return white_;
+  return {white_, &whiteCoverage_};
 }
 
 void DrawListRenderer::pushClip(const SDL_Rect& rect) {

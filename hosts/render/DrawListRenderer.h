@@ -29,18 +29,20 @@ class DrawListRenderer {
   void draw(const eng::DrawList& list, const ViewMapping& view);
   void transformQuads(const eng::DrawList& list, const ViewMapping& view);
   void drawQuads(const eng::DrawList& list, const eng::DrawCommand& command, const ViewMapping& view);
-  // The command's quads through the open grids, innermost first, into warped_.
-  void warpQuads(const eng::DrawList& list, const eng::DrawCommand& command);
+  // The command's quads through the open grids, innermost first, into warped_; `coverage` is
+  // that of their texture.
+  void warpQuads(const eng::DrawList& list, const eng::DrawCommand& command, const TextureCoverage& coverage);
   void pushClip(const SDL_Rect& rect);
   void popClip();
   void applyClip();
   // SDL takes an empty clip rectangle for none, so an empty clip is kept here.
   bool clippedAway() const;
-  SDL_Texture* white();
+  SdlTextureCache::Copy white();
 
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
   SDL_Texture* white_ = nullptr;  // for colour-only quads
+  TextureCoverage whiteCoverage_;
   int outputWidth_ = 0;
   int outputHeight_ = 0;
   std::vector<SDL_Vertex> vertices_;  // four per quad of the list, in output pixels

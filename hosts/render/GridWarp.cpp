@@ -108,8 +108,9 @@ void peel(const Polygon& poly, int first, int last, Split split, Each each) {
 class Cutter {
  public:
   Cutter(const WarpVertex* corners, int count, const WarpGrid& grid, std::vector<WarpVertex>& vertices,
-         std::vector<int>& indices)
+         std::vector<int>& indices, const TextureCoverage* texture)
       : grid_(grid),
+        texture_(texture),
         cellWidth_(grid.rect.size.width / static_cast<float>(grid.columns)),
         cellHeight_(grid.rect.size.height / static_cast<float>(grid.rows)),
         vertices_(vertices),
@@ -225,6 +226,16 @@ class Cutter {
     });
   }
 
+  // Takes back the vertices from `first` on when they show only transparent texels.
+  bool droppedAsClear(std::size_t first) {
+    if (!texture_) return false;
+    TextureSpan span = TextureSpan::at(vertices_[first].u, vertices_[first].v);
+    for (std::size_t k = first + 1; k < vertices_.size(); ++k) span.add(vertices_[k].u, vertices_[k].v);
+    if (!texture_->clearOver(span)) return false;
+    vertices_.resize(first);
+    return true;
+  }
+
   void addPiece(const Polygon& piece) {
     if (piece.count < 3) return;
     const int first = static_cast<int>(vertices_.size());
@@ -232,6 +243,7 @@ class Cutter {
       const GridPoint p = piece.at[static_cast<std::size_t>(k)];
       vertices_.push_back(vertexAt(p, offsetAt(p)));
     }
+    if (droppedAsClear(static_cast<std::size_t>(first))) return;
     for (int k = 1; k + 1 < piece.count; ++k) indices_.insert(indices_.end(), {first, first + k, first + k + 1});
   }
 
@@ -244,11 +256,13 @@ class Cutter {
     corner(i + 1, j);
     corner(i, j + 1);
     corner(i + 1, j + 1);
+    if (droppedAsClear(static_cast<std::size_t>(first))) return;
     // Bottom-left, bottom-right, top-left; bottom-right, top-right, top-left.
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
   }
 
   const WarpGrid& grid_;
+  const TextureCoverage* texture_;
   const float cellWidth_, cellHeight_;
   std::vector<WarpVertex>& vertices_;
   std::vector<int>& indices_;
@@ -262,11 +276,11 @@ class Cutter {
 }  // namespace
 
 void warpPolygon(const WarpVertex* corners, int count, const WarpGrid& grid, std::vector<WarpVertex>& vertices,
-                 std::vector<int>& indices) {
+                 std::vector<int>& indices, const TextureCoverage* texture) {
   if (count < 3 || grid.columns <= 0 || grid.rows <= 0 || !(grid.rect.size.width > 0) ||
       !(grid.rect.size.height > 0))
     return;
-  Cutter(corners, count, grid, vertices, indices).run();
+  Cutter(corners, count, grid, vertices, indices, texture).run();
 }
 
 }  // namespace tumbleroo::render

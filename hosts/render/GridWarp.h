@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "hosts/render/TextureCoverage.h"
 
 namespace tumbleroo::render {
 
@@ -28,8 +29,10 @@ struct WarpGrid {
 
 // Appends the pieces of the convex polygon corners[0, count), in order around it, with its
 // texture coordinates and colour affine over it, through `grid`: triangles as index triples into
-// `vertices`. What lies outside the grid's rectangle is dropped, as a picture of it would be.
+// `vertices`. What lies outside the grid's rectangle is dropped, as a picture of it would be, and
+// so is every piece over texels that are all transparent in `texture` (when given): it would draw
+// nothing.
 void warpPolygon(const WarpVertex* corners, int count, const WarpGrid& grid, std::vector<WarpVertex>& vertices,
-                 std::vector<int>& indices);
+                 std::vector<int>& indices, const TextureCoverage* texture = nullptr);
 
 }  // namespace tumbleroo::render

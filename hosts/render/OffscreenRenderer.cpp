@@ -59,10 +59,19 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(int width, int heig
   SDL_RendererInfo info;
   SDL_GetRendererInfo(out->renderer_, &info);
   out->driverName_ = info.name;
+  // Drawn into a picture of its own in the order the pictures are read back in: reading it is
+  // then a copy, where the window's own format (no alpha, another byte order) costs a conversion
+  // of every pixel. Where a renderer has no such pictures, the window is drawn and read.
+  out->picture_ = SDL_CreateTexture(out->renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (out->picture_ && SDL_SetRenderTarget(out->renderer_, out->picture_) != 0) {
+    SDL_DestroyTexture(out->picture_);
+    out->picture_ = nullptr;
+  }
   return out;
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
+  if (picture_) SDL_DestroyTexture(picture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -70,7 +79,7 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 std::vector<std::uint8_t> OffscreenRenderer::readPixels() const {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * height_ * 4);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4) != 0) {
+  if (SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, pixels.data(), width_ * 4) != 0) {
     eng::logMessage(eng::LogPriority::Warn, "render",
                     std::string("cannot read the picture back: ") + SDL_GetError());
   }

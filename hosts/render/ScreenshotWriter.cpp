@@ -30,7 +30,6 @@ bool ScreenshotWriter::write(const eng::DrawList& list, long frame) {
   const eng::Size design = live ? live->getDesignResolutionSize() : eng::Size(480, 320);
   renderer_.render(list, ViewMapping::fit(design, offscreen_->width(), offscreen_->height()));
   Picture picture{offscreen_->width(), offscreen_->height(), offscreen_->readPixels()};
-  offscreen_->present();
 
   char name[32];
   std::snprintf(name, sizeof name, "frame-%06ld.png", frame);

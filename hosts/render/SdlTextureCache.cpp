@@ -39,9 +39,10 @@ void SdlTextureCache::upload(const eng::Texture& texture, Entry& entry) {
     SDL_SetTextureScaleMode(entry.copy, SDL_ScaleModeLinear);
   }
   SDL_UpdateTexture(entry.copy, nullptr, texture.getPixels().data(), w * 4);
+  entry.coverage = TextureCoverage(w, h, texture.getPixels().data());
 }
 
-SDL_Texture* SdlTextureCache::get(const eng::Texture& texture) {
+SdlTextureCache::Copy SdlTextureCache::get(const eng::Texture& texture) {
   auto [it, added] = entries_.try_emplace(&texture);
   Entry& entry = it->second;
   if (added) {
@@ -51,7 +52,7 @@ SDL_Texture* SdlTextureCache::get(const eng::Texture& texture) {
     upload(texture, entry);
   }
   entry.used = true;
-  return entry.copy;
+  return {entry.copy, &entry.coverage};
 }
 
 void SdlTextureCache::endFrame() {

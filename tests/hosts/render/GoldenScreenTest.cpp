@@ -50,7 +50,6 @@ render::Picture GoldenScreenTest::picture() {
   renderer_->render(eng::Director::shared()->getDrawList(),
                     render::ViewMapping::fit(eng::Size(kWidth, kHeight), kWidth, kHeight));
   render::Picture shot{kWidth, kHeight, offscreen_->readPixels()};
-  offscreen_->present();
   return shot;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -30,9 +31,10 @@ std::vector<WarpVertex> rectangle(float x, float y, float w, float h) {
           {x, y + h, 0, 0, 255, 255, 255, 255}};
 }
 
-Pieces warp(const std::vector<WarpVertex>& polygon, const WarpGrid& grid) {
+Pieces warp(const std::vector<WarpVertex>& polygon, const WarpGrid& grid,
+            const render::TextureCoverage* texture = nullptr) {
   Pieces out;
-  warpPolygon(polygon.data(), static_cast<int>(polygon.size()), grid, out.vertices, out.indices);
+  warpPolygon(polygon.data(), static_cast<int>(polygon.size()), grid, out.vertices, out.indices, texture);
   return out;
 }
 
@@ -132,6 +134,29 @@ TEST(GridWarp, WithinEachCellTheMotionIsTheMeshsOwn) {
     const eng::Point motion = meshMotion(homeX, homeY);
     EXPECT_NEAR(v.x, homeX + motion.x, 1e-3f) << homeX << ", " << homeY;
     EXPECT_NEAR(v.y, homeY + motion.y, 1e-3f) << homeX << ", " << homeY;
+  }
+}
+
+TEST(GridWarp, PiecesOverOnlyTransparentTexelsAreLeftOut) {
+  // 64 × 8: transparent on the left half, opaque on the right.
+  std::vector<std::uint8_t> rgba(64 * 8 * 4, 255);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 32; ++x) rgba[static_cast<std::size_t>((y * 64 + x) * 4 + 3)] = 0;
+  }
+  const render::TextureCoverage halfClear(64, 8, rgba.data());
+  const auto offsets = randomOffsets(40, 35, 2, 7);
+  const WarpGrid grid{eng::Rect(0, 0, 480, 320), 40, 35, offsets.data()};
+  const Pieces all = warp(rectangle(0, 0, 480, 320), grid);
+  const Pieces kept = warp(rectangle(0, 0, 480, 320), grid, &halfClear);
+  // The right half stays whole, with at most a few columns of cells on the left of it that the
+  // filter can reach from there.
+  EXPECT_LT(kept.indices.size(), all.indices.size() * 6 / 10);
+  EXPECT_GE(textureArea(kept), 0.5 - 1e-4);
+  EXPECT_LE(textureArea(kept), 0.56);
+  for (std::size_t t = 0; t + 2 < kept.indices.size(); t += 3) {
+    float right = 0;
+    for (std::size_t k = t; k < t + 3; ++k) right = std::max(right, kept.vertices[static_cast<std::size_t>(kept.indices[k])].u);
+    EXPECT_GT(right, 0.4f) << "a piece of only transparent texels at u " << right;
   }
 }
 

@@ -24,7 +24,6 @@ render::Picture RenderFixture::draw(const eng::DrawList& list) {
 render::Picture RenderFixture::draw(const eng::DrawList& list, const render::ViewMapping& mapping) {
   renderer->render(list, mapping);
   render::Picture picture{kWidth, kHeight, offscreen->readPixels()};
-  offscreen->present();
   return picture;
 }
 
