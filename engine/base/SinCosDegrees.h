@@ -2,7 +2,7 @@
 // Sine and cosine of an angle in degrees, within 4e-6 of the exact values for any angle a
 // drawing uses, in plain float and integer arithmetic without branches or library calls, so
 // that a loop over many angles (particle spins) compiles to vector instructions. For drawing,
-// not for game logic: node transforms keep the library's double-precision functions.
+// not for game logic: node transforms keep double precision (SinCosRadians.h).
 #include <algorithm>
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/SinCosRadians.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -125,8 +125,10 @@ void Node::updateTransform() const {
   if (!sameBits(trigRotation_, rotation_)) {
     // Positive degrees turn clockwise, which in a y-up space is a negative mathematical angle.
     const double rad = -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
-    cos_ = static_cast<float>(std::cos(rad));
-    sin_ = static_cast<float>(std::sin(rad));
+    double sine = 0, cosine = 1;
+    sinCosRadians(rad, sine, cosine);
+    cos_ = static_cast<float>(cosine);
+    sin_ = static_cast<float>(sine);
     trigRotation_ = rotation_;
   }
   const float cs = cos_;
@@ -227,14 +229,15 @@ void Node::setGrid(std::unique_ptr<GridState> grid) { grid_ = std::move(grid); }
 
 void Node::visit(const RenderState& parent) {
   if (!visible_) return;
-  RenderState self;
-  self.list = parent.list;
-  self.world = parent.world * nodeToParentTransform();
-  self.opacity = static_cast<std::uint8_t>(opacity_ * parent.opacity / 255);
-  RenderState below = self;
-  if (!cascadeOpacity_) below.opacity = parent.opacity;
-
+  const RenderState self{parent.list, parent.world * nodeToParentTransform(),
+                         static_cast<std::uint8_t>(opacity_ * parent.opacity / 255)};
   const bool gridded = grid_ && grid_->active && self.list;
+  // Most nodes drawn are leaves (sprites, labels, particle systems).
+  if (children_.empty() && !gridded) {
+    draw(self);
+    return;
+  }
+  const RenderState below{self.list, self.world, cascadeOpacity_ ? self.opacity : parent.opacity};
   if (gridded) {
     self.list->beginGrid(self.world.apply(Rect{0, 0, contentSize_.width, contentSize_.height}), grid_->gridX,
                          grid_->gridY, grid_->offsets.data());

@@ -1,0 +1,60 @@
+// The transforms' sine and cosine: rounded to float they are the library's, over node rotations
+// of many turns either way; the quarter turns keep the library's tiny remainders of pi, -0 keeps
+// its sign, and what the reduction cannot take (huge angles, NaN) is the library's own.
+#include "engine/base/SinCosRadians.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+#include <random>
+
+namespace {
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The float sine and cosine a node takes for a rotation in degrees, against the library's.
+int floatMismatches(float degrees) {
+  const double radians = -static_cast<double>(degrees) * std::numbers::pi / 180;
+  double s = 0, c = 0;
+  eng::sinCosRadians(radians, s, c);
+  return (sameBits(static_cast<float>(s), static_cast<float>(std::sin(radians))) ? 0 : 1) +
+         (sameBits(static_cast<float>(c), static_cast<float>(std::cos(radians))) ? 0 : 1);
+}
+
+TEST(SinCosRadians, RoundedToFloatTheyAreTheLibrarysOverManyTurns) {
+  int mismatches = 0;
+  // Every quarter degree over ±250 turns, and random angles within a turn and within 2500 turns.
+  for (int quarter = -360000; quarter <= 360000; ++quarter) mismatches += floatMismatches(static_cast<float>(quarter) / 4);
+  std::mt19937 generator(15);
+  std::uniform_real_distribution<float> withinATurn(-360, 360), manyTurns(-9e5f, 9e5f);
+  for (int i = 0; i < 200000; ++i) mismatches += floatMismatches(withinATurn(generator)) + floatMismatches(manyTurns(generator));
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(SinCosRadians, WithinAnUlpOfTheLibraryInDoublePrecision) {
+  for (double x = -50; x <= 50; x += 0.001) {
+    double s = 0, c = 0;
+    eng::sinCosRadians(x, s, c);
+    EXPECT_NEAR(s, std::sin(x), 2.3e-16) << x;
+    EXPECT_NEAR(c, std::cos(x), 2.3e-16) << x;
+  }
+}
+
+TEST(SinCosRadians, QuarterTurnsZeroAndWhatTheLibraryTakesOver) {
+  const double cases[] = {std::numbers::pi / 2, -std::numbers::pi, 3 * std::numbers::pi / 2, 2 * std::numbers::pi,
+                          0.0, -0.0, 1e-30, -1e-30, 2e5, -7e9, std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+  for (const double x : cases) {
+    double s = 0, c = 0;
+    eng::sinCosRadians(x, s, c);
+    EXPECT_TRUE(sameBits(s, std::sin(x)) || std::abs(s - std::sin(x)) <= 1e-32) << x << ": " << s << " vs " << std::sin(x);
+    EXPECT_TRUE(sameBits(c, std::cos(x)) || std::abs(c - std::cos(x)) <= 2.3e-16) << x << ": " << c << " vs " << std::cos(x);
+    EXPECT_EQ(std::signbit(s), std::signbit(std::sin(x))) << x;
+  }
+}
+
+}  // namespace
