@@ -71,13 +71,14 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setTextureRect(const Rect& rect) {
   rect_ = rect;
+  uvGeneration_ = 0;
   setContentSize(rect.size);
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
   if (!frame) return;
   texture_ = frame->getTexture();
-  setTextureRect(frame->getRect());
+  setTextureRect(frame->getRect());  // which also asks for the texture coordinates again
 }
 
 SpriteFrame* Sprite::displayFrame() const {
@@ -86,11 +87,14 @@ SpriteFrame* Sprite::displayFrame() const {
 
 void Sprite::draw(const RenderState& self) {
   if (!texture_ || !self.list) return;
+  // Worked out again only when the picture changed (a reload, a label drawn anew).
+  if (uvGeneration_ != texture_->getGeneration()) {
+    uv_ = textureCoordinates(*texture_, rect_);
+    uvGeneration_ = texture_->getGeneration();
+  }
   // The quad covers the texture rectangle even if the content size was set to something else.
-  const Rect local(Point(), rect_.size);
-  self.list->addQuad(
-      texture_.get(), BlendMode::Alpha,
-      makeQuad(self.world, local, textureCoordinates(*texture_, rect_), vertexColor(color_, self.opacity)));
+  writeQuad(*self.list->appendQuads(texture_.get(), BlendMode::Alpha, 1), self.world, Rect(Point(), rect_.size), uv_,
+            vertexColor(color_, self.opacity));
 }
 
 }  // namespace eng

@@ -46,6 +46,9 @@ class Sprite : public Node {
  private:
   Ref<Texture> texture_;
   Rect rect_;
+  // rect_ in texture coordinates, for the texture's pixels of this generation (0: none yet).
+  Rect uv_;
+  std::uint32_t uvGeneration_ = 0;
 };
 
 }  // namespace eng
