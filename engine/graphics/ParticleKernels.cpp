@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/base/BitCast.h"
 #include "engine/base/SinCosDegrees.h"
@@ -57,11 +58,15 @@ inline void stepMotion(float* __restrict px, float* __restrict py, float* __rest
   }
 }
 
-void setVertex(Vertex& v, float x, float y, float tu, float tv, std::uint32_t color) {
-  v.x = x;
-  v.y = y;
-  v.u = tu;
-  v.v = tv;
+// A corner's position as one 8-byte word, x first in memory: stored with the texture coordinates
+// and colour, three stores make a vertex.
+struct CornerPosition {
+  float x, y;
+};
+
+void setVertex(Vertex& v, CornerPosition position, CornerPosition textureCoordinates, std::uint32_t color) {
+  std::memcpy(&v.x, &position, sizeof position);
+  std::memcpy(&v.u, &textureCoordinates, sizeof textureCoordinates);
   v.color = bitCast<Color4B>(color);
 }
 
@@ -81,8 +86,7 @@ template <bool kSpins, bool kTurned>
   const float* size = p[F::kSize] + first;
   const float* rotation = p[F::kRotation] + first;
   const float wb = kTurned ? w.b : 0, wc = kTurned ? w.c : 0;
-  alignas(32) float cornerX[4][kQuadChunk];
-  alignas(32) float cornerY[4][kQuadChunk];
+  alignas(32) CornerPosition corners[4][kQuadChunk];
   alignas(32) std::uint32_t colors[kQuadChunk];
   for (std::size_t j = 0; j < n; ++j) {
     // Spin turns clockwise, like node rotation: the particle's x axis is (cos, -sin).
@@ -95,24 +99,18 @@ template <bool kSpins, bool kTurned>
     const float cx = w.a * px[j] + wc * py[j] + w.tx;
     const float cy = wb * px[j] + w.d * py[j] + w.ty;
     // Bottom left, bottom right, top left, top right.
-    cornerX[0][j] = cx - ux - vx;
-    cornerY[0][j] = cy - uy - vy;
-    cornerX[1][j] = cx + ux - vx;
-    cornerY[1][j] = cy + uy - vy;
-    cornerX[2][j] = cx - ux + vx;
-    cornerY[2][j] = cy - uy + vy;
-    cornerX[3][j] = cx + ux + vx;
-    cornerY[3][j] = cy + uy + vy;
+    corners[0][j] = {cx - ux - vx, cy - uy - vy};
+    corners[1][j] = {cx + ux - vx, cy + uy - vy};
+    corners[2][j] = {cx - ux + vx, cy - uy + vy};
+    corners[3][j] = {cx + ux + vx, cy + uy + vy};
     colors[j] = packedColor(unitToByte(red[j]), unitToByte(green[j]), unitToByte(blue[j]),
                             unitToByte(alpha[j] * opacity));
   }
   // The whole texture, its top at the top of the quad.
+  constexpr CornerPosition kTexture[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
   for (std::size_t j = 0; j < n; ++j) {
     Vertex* v = out[first + j].v;
-    setVertex(v[0], cornerX[0][j], cornerY[0][j], 0, 1, colors[j]);
-    setVertex(v[1], cornerX[1][j], cornerY[1][j], 1, 1, colors[j]);
-    setVertex(v[2], cornerX[2][j], cornerY[2][j], 0, 0, colors[j]);
-    setVertex(v[3], cornerX[3][j], cornerY[3][j], 1, 0, colors[j]);
+    for (int k = 0; k < 4; ++k) setVertex(v[k], corners[k][j], kTexture[k], colors[j]);
   }
 }
 
