@@ -30,13 +30,18 @@ class Random {
   // put(index, first, second) once, though not in the order of the index: the values, and the
   // state left behind, are those of 2n calls in a row. The pairs are drawn in four interleaved
   // streams, each started a quarter of the way along by a jump (the generator is linear over
-  // bits), so long runs take a fraction of the time.
+  // bits), side by side in vector lanes, so long runs take a fraction of the time.
   template <class Put>
   void betweenPairs(int lo, int hi, std::size_t n, Put&& put);
 
  private:
   // Below this many pairs per stream the jump costs more than it saves.
   static constexpr std::size_t kMinStreamPairs = 8;
+  static constexpr std::size_t kStreams = 4;
+  // Steps each of the kStreams states `steps` times by a pair of draws, each picked as
+  // lo + draw × span / 2^32, into pairs[(i × kStreams + k) × 2] and the element after it (step i,
+  // stream k). One loop over the streams, so it compiles to vector instructions.
+  static void drawPairs(std::uint64_t* streams, std::size_t steps, int lo, std::uint64_t span, int* pairs);
   // The images of the 64 unit states after `steps` steps: the state after `steps` steps is the
   // exclusive or of those whose bits are set in the state before. Cached for the last count.
   using Jump = std::array<std::uint64_t, 64>;
@@ -49,9 +54,8 @@ class Random {
     s ^= s >> 27;
     return s;
   }
-  static constexpr std::uint32_t output(std::uint64_t s) {
-    return static_cast<std::uint32_t>((s * 0x2545F4914F6CDD1Dull) >> 32);
-  }
+  static constexpr std::uint64_t kOutputFactor = 0x2545F4914F6CDD1Dull;
+  static constexpr std::uint32_t output(std::uint64_t s) { return static_cast<std::uint32_t>((s * kOutputFactor) >> 32); }
   // Multiply-shift keeps the spread even without a modulo bias worth speaking of.
   static int pick(std::uint32_t draw, int lo, int hi) {
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
@@ -64,18 +68,23 @@ class Random {
 
 template <class Put>
 void Random::betweenPairs(int lo, int hi, std::size_t n, Put&& put) {
-  constexpr std::size_t kStreams = 4;
   const std::size_t share = n / kStreams;  // pairs per stream
   std::size_t done = 0;
   if (hi > lo && share >= kMinStreamPairs) {
     const Jump& ahead = jump(2 * share);
     std::uint64_t s[kStreams] = {state_};
     for (std::size_t k = 1; k < kStreams; ++k) s[k] = jumped(ahead, s[k - 1]);
-    for (std::size_t i = 0; i < share; ++i) {
-      for (std::size_t k = 0; k < kStreams; ++k) {
-        const std::uint64_t first = advanced(s[k]);
-        s[k] = advanced(first);
-        put(k * share + i, pick(output(first), lo, hi), pick(output(s[k]), lo, hi));
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
+    constexpr std::size_t kBlock = 64;  // steps drawn at a time
+    int pairs[kBlock * kStreams * 2];
+    for (std::size_t from = 0; from < share; from += kBlock) {
+      const std::size_t steps = share - from < kBlock ? share - from : kBlock;
+      drawPairs(s, steps, lo, span, pairs);
+      for (std::size_t i = 0; i < steps; ++i) {
+        for (std::size_t k = 0; k < kStreams; ++k) {
+          const int* pair = pairs + (i * kStreams + k) * 2;
+          put(k * share + from + i, pair[0], pair[1]);
+        }
       }
     }
     state_ = s[kStreams - 1];
