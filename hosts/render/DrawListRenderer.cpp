@@ -1,6 +1,7 @@
 #include "hosts/render/DrawListRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tumbleroo::render {
@@ -50,15 +51,22 @@ TextureSpan spanOf(const eng::Quad& quad) {
   return span;
 }
 
+bool fullAlpha(const eng::Quad& quad) {
+  return std::all_of(std::begin(quad.v), std::end(quad.v), [](const eng::Vertex& v) { return v.color.a == 255; });
+}
+
 // Every quad of the command at full alpha, in its colour and over all the texels it shows: then
 // blending gives exactly the source, and drawing without it spares reading what lies below.
 bool opaque(const eng::DrawList& list, const eng::DrawCommand& command, const TextureCoverage& coverage) {
   if (command.blend != eng::BlendMode::Alpha) return false;
   const auto quads = list.quads().subspan(command.first, command.count);
-  return std::all_of(quads.begin(), quads.end(), [&](const eng::Quad& quad) {
-    return std::all_of(std::begin(quad.v), std::end(quad.v), [](const eng::Vertex& v) { return v.color.a == 255; }) &&
-           coverage.opaqueOver(spanOf(quad));
-  });
+  return std::all_of(quads.begin(), quads.end(),
+                     [&](const eng::Quad& quad) { return fullAlpha(quad) && coverage.opaqueOver(spanOf(quad)); });
+}
+
+// The corners around the quad: bottom left, bottom right, top right, top left.
+std::array<WarpVertex, 4> aroundQuad(const eng::Quad& quad) {
+  return {warpVertex(quad.v[0]), warpVertex(quad.v[1]), warpVertex(quad.v[3]), warpVertex(quad.v[2])};
 }
 
 // No corner with any alpha: the quad shows nothing in either blend.
@@ -136,16 +144,17 @@ void DrawListRenderer::warpQuads(const eng::DrawList& list, const eng::DrawComma
     const eng::Vertex* v = quads[q].v;
     // Each piece costs the rasteriser a triangle or more: none for what draws nothing.
     if (invisible(quads[q])) continue;
+    // Cells that a later quad covers are known for the outermost grid (its own content).
+    const WarpSkips skips{&coverage, openGrids_.size() == 1 ? &hidden_ : nullptr, q};
     if (isParallelogram(quads[q])) {
-      // Around the quad: bottom left, bottom right, top right, top left.
-      const WarpVertex corners[4] = {warpVertex(v[0]), warpVertex(v[1]), warpVertex(v[3]), warpVertex(v[2])};
-      warpPolygon(corners, 4, innermost, warped_, warpedIndices_, &coverage);
+      const auto corners = aroundQuad(quads[q]);
+      warpPolygon(corners.data(), 4, innermost, warped_, warpedIndices_, skips);
     } else {
       // The two triangles SDL draws of it.
       const WarpVertex lower[3] = {warpVertex(v[0]), warpVertex(v[1]), warpVertex(v[2])};
       const WarpVertex upper[3] = {warpVertex(v[1]), warpVertex(v[3]), warpVertex(v[2])};
-      warpPolygon(lower, 3, innermost, warped_, warpedIndices_, &coverage);
-      warpPolygon(upper, 3, innermost, warped_, warpedIndices_, &coverage);
+      warpPolygon(lower, 3, innermost, warped_, warpedIndices_, skips);
+      warpPolygon(upper, 3, innermost, warped_, warpedIndices_, skips);
     }
   }
   // A grid inside a grid: the pieces move on through each enclosing one.
@@ -160,6 +169,38 @@ void DrawListRenderer::warpQuads(const eng::DrawList& list, const eng::DrawComma
     }
     warped_.swap(rewarped_);
     warpedIndices_.swap(rewarpedIndices_);
+  }
+}
+
+void DrawListRenderer::findHiddenCells(const eng::DrawList& list, const eng::DrawCommand* gridBegin) {
+  const WarpGrid& grid = openGrids_.front();
+  hidden_.clear(grid);
+  const auto quads = list.quads();
+  const eng::DrawCommand* end = list.commands().data() + list.commands().size();
+  // The grid's own content: not inside a grid within it (which moves it further), nor a clip
+  // (which may cut it).
+  int nested = 0;
+  for (const eng::DrawCommand* command = gridBegin + 1; command < end; ++command) {
+    switch (command->kind) {
+      case eng::DrawCommand::Kind::GridBegin:
+      case eng::DrawCommand::Kind::ClipBegin:
+        ++nested;
+        continue;
+      case eng::DrawCommand::Kind::GridEnd:
+      case eng::DrawCommand::Kind::ClipEnd:
+        if (nested-- == 0) return;
+        continue;
+      case eng::DrawCommand::Kind::Quads:
+        break;
+    }
+    if (nested > 0 || command->count == 0 || command->blend != eng::BlendMode::Alpha) continue;
+    const SdlTextureCache::Copy copy = command->texture ? textures_.get(*command->texture) : white();
+    if (!copy.texture) continue;
+    for (std::uint32_t q = command->first; q < command->first + command->count; ++q) {
+      if (!fullAlpha(quads[q]) || !isParallelogram(quads[q])) continue;
+      const auto corners = aroundQuad(quads[q]);
+      hidden_.cover(corners.data(), 4, grid, *copy.coverage, q);
+    }
   }
 }
 
@@ -224,6 +265,7 @@ void DrawListRenderer::draw(const eng::DrawList& list, const ViewMapping& view) 
         break;
       case eng::DrawCommand::Kind::GridBegin:
         openGrids_.push_back({command.gridRect, command.gridX, command.gridY, offsets.data() + command.gridOffsetsFirst});
+        if (openGrids_.size() == 1) findHiddenCells(list, &command);
         break;
       case eng::DrawCommand::Kind::GridEnd:
         if (!openGrids_.empty()) openGrids_.pop_back();

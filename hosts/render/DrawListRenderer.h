@@ -32,6 +32,8 @@ class DrawListRenderer {
   // The command's quads through the open grids, innermost first, into warped_; `coverage` is
   // that of their texture.
   void warpQuads(const eng::DrawList& list, const eng::DrawCommand& command, const TextureCoverage& coverage);
+  // The cells of the outermost grid that opaque quads of its own cover, from gridBegin on.
+  void findHiddenCells(const eng::DrawList& list, const eng::DrawCommand* gridBegin);
   void pushClip(const SDL_Rect& rect);
   void popClip();
   void applyClip();
@@ -49,6 +51,7 @@ class DrawListRenderer {
   std::vector<int> indices_;          // two triangles per quad, for runs starting at vertex 0
   std::vector<SDL_Rect> clips_;       // the design area at the bottom, nested clips above
   std::vector<WarpGrid> openGrids_;   // outermost first
+  HiddenCells hidden_;                // of the outermost grid
   // Pieces of gridded quads (design points, then through the next grid out), and in pixels.
   std::vector<WarpVertex> warped_, rewarped_;
   std::vector<int> warpedIndices_, rewarpedIndices_;

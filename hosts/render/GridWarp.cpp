@@ -104,13 +104,15 @@ void peel(const Polygon& poly, int first, int last, Split split, Each each) {
   each(rest, last);
 }
 
-// Cuts one polygon and hands out its pieces.
+// Cuts one polygon and hands out its pieces; or, given cells to cover, marks the whole cells it
+// covers over opaque texels there instead.
 class Cutter {
  public:
   Cutter(const WarpVertex* corners, int count, const WarpGrid& grid, std::vector<WarpVertex>& vertices,
-         std::vector<int>& indices, const TextureCoverage* texture)
+         std::vector<int>& indices, const WarpSkips& skips, HiddenCells* covering = nullptr)
       : grid_(grid),
-        texture_(texture),
+        skips_(skips),
+        covering_(covering),
         cellWidth_(grid.rect.size.width / static_cast<float>(grid.columns)),
         cellHeight_(grid.rect.size.height / static_cast<float>(grid.rows)),
         vertices_(vertices),
@@ -214,8 +216,9 @@ class Cutter {
   }
 
   void cutColumns(const Polygon& part, int j, int first, int last) {
+    if (covering_) return;  // only whole cells cover
     peel(part, first, last, splitAtX, [this, j](const Polygon& cell, int i) {
-      if (cell.count < 3) return;
+      if (cell.count < 3 || hidden(i, j)) return;
       // The cell's diagonal, where u + v == 1.
       const float diagonal = static_cast<float>(i + j + 1);
       Polygon lower, upper;
@@ -226,12 +229,17 @@ class Cutter {
     });
   }
 
-  // Takes back the vertices from `first` on when they show only transparent texels.
-  bool droppedAsClear(std::size_t first) {
-    if (!texture_) return false;
+  bool hidden(int i, int j) const { return skips_.hidden && skips_.hidden->hiddenAfter(i, j, skips_.quad); }
+
+  TextureSpan spanFrom(std::size_t first) const {
     TextureSpan span = TextureSpan::at(vertices_[first].u, vertices_[first].v);
     for (std::size_t k = first + 1; k < vertices_.size(); ++k) span.add(vertices_[k].u, vertices_[k].v);
-    if (!texture_->clearOver(span)) return false;
+    return span;
+  }
+
+  // Takes back the vertices from `first` on when they show only transparent texels.
+  bool droppedAsClear(std::size_t first) {
+    if (!skips_.texture || !skips_.texture->clearOver(spanFrom(first))) return false;
     vertices_.resize(first);
     return true;
   }
@@ -248,6 +256,7 @@ class Cutter {
   }
 
   void addCell(int i, int j) {
+    if (hidden(i, j)) return;
     const int first = static_cast<int>(vertices_.size());
     const auto corner = [&](int ci, int cj) {
       vertices_.push_back(vertexAt({static_cast<float>(ci), static_cast<float>(cj)}, offsetOf(ci, cj)));
@@ -256,13 +265,20 @@ class Cutter {
     corner(i + 1, j);
     corner(i, j + 1);
     corner(i + 1, j + 1);
+    if (covering_) {
+      if (skips_.texture && skips_.texture->opaqueOver(spanFrom(static_cast<std::size_t>(first))))
+        covering_->markCovered(i, j, skips_.quad);
+      vertices_.resize(static_cast<std::size_t>(first));
+      return;
+    }
     if (droppedAsClear(static_cast<std::size_t>(first))) return;
     // Bottom-left, bottom-right, top-left; bottom-right, top-right, top-left.
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
   }
 
   const WarpGrid& grid_;
-  const TextureCoverage* texture_;
+  const WarpSkips& skips_;
+  HiddenCells* covering_;
   const float cellWidth_, cellHeight_;
   std::vector<WarpVertex>& vertices_;
   std::vector<int>& indices_;
@@ -273,14 +289,27 @@ class Cutter {
   WarpVertex base_{}, along1_{}, along2_{};
 };
 
+bool usable(int count, const WarpGrid& grid) {
+  return count >= 3 && grid.columns > 0 && grid.rows > 0 && grid.rect.size.width > 0 && grid.rect.size.height > 0;
+}
+
 }  // namespace
 
 void warpPolygon(const WarpVertex* corners, int count, const WarpGrid& grid, std::vector<WarpVertex>& vertices,
-                 std::vector<int>& indices, const TextureCoverage* texture) {
-  if (count < 3 || grid.columns <= 0 || grid.rows <= 0 || !(grid.rect.size.width > 0) ||
-      !(grid.rect.size.height > 0))
-    return;
-  Cutter(corners, count, grid, vertices, indices, texture).run();
+                 std::vector<int>& indices, const WarpSkips& skips) {
+  if (usable(count, grid)) Cutter(corners, count, grid, vertices, indices, skips).run();
+}
+
+void HiddenCells::clear(const WarpGrid& grid) {
+  columns_ = std::max(grid.columns, 0);
+  lastCover_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(std::max(grid.rows, 0)), 0);
+}
+
+void HiddenCells::cover(const WarpVertex* corners, int count, const WarpGrid& grid, const TextureCoverage& texture,
+                        std::uint32_t quad) {
+  if (!usable(count, grid) || grid.columns != columns_) return;
+  const WarpSkips opaque{&texture, nullptr, quad};
+  Cutter(corners, count, grid, cornerScratch_, indexScratch_, opaque, this).run();
 }
 
 }  // namespace tumbleroo::render

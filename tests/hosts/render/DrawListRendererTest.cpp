@@ -222,5 +222,25 @@ TEST_P(DrawListRendererTest, TranslucentContentOfAGridBlendsOnceOverWhatIsBehind
   EXPECT_TRUE(near(pixel(shot, 700, 300), kRed));
 }
 
+TEST_P(DrawListRendererTest, InAGridWhatALaterOpaqueQuadCoversShowsThatQuadAndTheRestWhatIsBelow) {
+  std::vector<eng::Point> still(9 * 5);  // cells of 60 × 80 design points
+  DrawList list;
+  list.beginGrid(Rect(0, 0, 480, 320), 8, 4, still.data());
+  fill(list, Rect(0, 0, 480, 320), {255, 0, 0, 255});
+  fill(list, Rect(120, 80, 240, 160), {0, 255, 0, 255});  // cells 2..5 of rows 1 and 2, whole
+  // Cut by a clip, an opaque quad covers only what the clip lets through.
+  list.beginClip(Rect(0, 0, 60, 320));
+  fill(list, Rect(0, 0, 120, 80), {0, 0, 255, 255});
+  list.endClip();
+  fill(list, Rect(180, 80, 60, 80), {255, 255, 255, 128});  // translucent over the green
+  list.endGrid();
+  const auto shot = draw(list);
+  EXPECT_TRUE(near(pixel(shot, 300, 300), kGreen));            // design (150, 170)
+  EXPECT_TRUE(near(pixel(shot, 420, 400), {128, 255, 128, 255}));  // design (210, 120): white over the green
+  EXPECT_TRUE(near(pixel(shot, 100, 100), kRed));              // design (50, 270)
+  EXPECT_TRUE(near(pixel(shot, 60, 600), kBlue));              // design (30, 20): inside the clip
+  EXPECT_TRUE(near(pixel(shot, 180, 600), kRed));              // design (90, 20): outside it
+}
+
 }  // namespace
 }  // namespace tumbleroo::test

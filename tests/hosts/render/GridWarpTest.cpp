@@ -31,10 +31,9 @@ std::vector<WarpVertex> rectangle(float x, float y, float w, float h) {
           {x, y + h, 0, 0, 255, 255, 255, 255}};
 }
 
-Pieces warp(const std::vector<WarpVertex>& polygon, const WarpGrid& grid,
-            const render::TextureCoverage* texture = nullptr) {
+Pieces warp(const std::vector<WarpVertex>& polygon, const WarpGrid& grid, const render::WarpSkips& skips = {}) {
   Pieces out;
-  warpPolygon(polygon.data(), static_cast<int>(polygon.size()), grid, out.vertices, out.indices, texture);
+  warpPolygon(polygon.data(), static_cast<int>(polygon.size()), grid, out.vertices, out.indices, skips);
   return out;
 }
 
@@ -147,7 +146,7 @@ TEST(GridWarp, PiecesOverOnlyTransparentTexelsAreLeftOut) {
   const auto offsets = randomOffsets(40, 35, 2, 7);
   const WarpGrid grid{eng::Rect(0, 0, 480, 320), 40, 35, offsets.data()};
   const Pieces all = warp(rectangle(0, 0, 480, 320), grid);
-  const Pieces kept = warp(rectangle(0, 0, 480, 320), grid, &halfClear);
+  const Pieces kept = warp(rectangle(0, 0, 480, 320), grid, {&halfClear});
   // The right half stays whole, with at most a few columns of cells on the left of it that the
   // filter can reach from there.
   EXPECT_LT(kept.indices.size(), all.indices.size() * 6 / 10);
@@ -158,6 +157,41 @@ TEST(GridWarp, PiecesOverOnlyTransparentTexelsAreLeftOut) {
     for (std::size_t k = t; k < t + 3; ++k) right = std::max(right, kept.vertices[static_cast<std::size_t>(kept.indices[k])].u);
     EXPECT_GT(right, 0.4f) << "a piece of only transparent texels at u " << right;
   }
+}
+
+TEST(GridWarp, CellsThatALaterOpaqueQuadCoversWholeAreLeftOutOfEarlierOnes) {
+  const auto offsets = randomOffsets(10, 10, 2, 4);
+  const WarpGrid grid{eng::Rect(0, 0, 100, 100), 10, 10, offsets.data()};
+  const std::vector<std::uint8_t> opaquePixels(8 * 8 * 4, 255);
+  std::vector<std::uint8_t> holedPixels = opaquePixels, nearlyOpaquePixels = opaquePixels;
+  holedPixels[(3 * 8 + 3) * 4 + 3] = 200;
+  for (std::size_t a = 3; a < nearlyOpaquePixels.size(); a += 4) nearlyOpaquePixels[a] = 254;
+  const render::TextureCoverage opaque(8, 8, opaquePixels.data()), holed(8, 8, holedPixels.data()),
+      nearlyOpaque(8, 8, nearlyOpaquePixels.data());
+  // Quad 5 covers cells 3..6 of rows 3..6 whole, and parts of the cells around them.
+  const auto cover = rectangle(25, 25, 50, 50);
+  render::HiddenCells hidden;
+  hidden.clear(grid);
+  hidden.cover(cover.data(), 4, grid, opaque, 5);
+  EXPECT_TRUE(hidden.hiddenAfter(3, 3, 2));
+  EXPECT_TRUE(hidden.hiddenAfter(6, 6, 4));
+  EXPECT_FALSE(hidden.hiddenAfter(2, 3, 2)) << "a cell only partly covered";
+  EXPECT_FALSE(hidden.hiddenAfter(3, 3, 5)) << "the covering quad itself";
+  EXPECT_FALSE(hidden.hiddenAfter(3, 3, 7)) << "a quad drawn after it";
+
+  const auto whole = rectangle(0, 0, 100, 100);
+  EXPECT_EQ(warp(whole, grid, {nullptr, &hidden, 2}).indices.size(), (100u - 16u) * 6u);
+  EXPECT_EQ(warp(whole, grid, {nullptr, &hidden, 7}).indices.size(), 100u * 6u);
+  // Cells whose texels reach one that is not quite opaque stay.
+  const auto keptBehind = [&](const render::TextureCoverage& texture) {
+    render::HiddenCells behind;
+    behind.clear(grid);
+    behind.cover(cover.data(), 4, grid, texture, 5);
+    return warp(whole, grid, {nullptr, &behind, 2}).indices.size();
+  };
+  EXPECT_GT(keptBehind(holed), (100u - 16u) * 6u);
+  EXPECT_LT(keptBehind(holed), 100u * 6u);
+  EXPECT_EQ(keptBehind(nearlyOpaque), 100u * 6u);
 }
 
 TEST(GridWarp, NoCellsOrNoAreaDrawNothing) {
