@@ -109,7 +109,9 @@ void BM_PlayedGameFrame(benchmark::State& state) {
   ScratchDir dir;
   playBotGames(state, dir.path());
 }
-BENCHMARK(BM_PlayedGameFrame)->Unit(benchmark::kMicrosecond);
+// A fixed count of frames, so that every run times the same frames of the same games: a game
+// grows busier as it goes, and a count fitted to the time would time other frames.
+BENCHMARK(BM_PlayedGameFrame)->Unit(benchmark::kMicrosecond)->Iterations(60000);
 
 // Bests and friends as the platform would report them. Three friends fall within the first
 // minute of the bot's game (at 2000, 5000 and 9000 points, the last with confetti, after the

@@ -33,9 +33,11 @@ void DrawList::beginGrid(const Rect& rect, int gridX, int gridY, const Point* of
   cmd.gridRect = rect;
   cmd.gridX = static_cast<std::uint16_t>(gridX);
   cmd.gridY = static_cast<std::uint16_t>(gridY);
-  cmd.gridOffsetsFirst = static_cast<std::uint32_t>(gridOffsets_.size());
-  const int n = (gridX + 1) * (gridY + 1);
-  gridOffsets_.insert(gridOffsets_.end(), offsets, offsets + n);
+  cmd.gridOffsetsFirst = static_cast<std::uint32_t>(gridOffsetCount_);
+  const auto n = static_cast<std::size_t>((gridX + 1) * (gridY + 1));
+  if (gridOffsets_.size() < gridOffsetCount_ + n) gridOffsets_.resize(gridOffsetCount_ + n);
+  std::copy_n(offsets, n, gridOffsets_.data() + gridOffsetCount_);
+  gridOffsetCount_ += n;
   commands_.push_back(cmd);
 }
 

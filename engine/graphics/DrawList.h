@@ -50,7 +50,7 @@ class DrawList {
   void clear() {
     quadCount_ = 0;
     commands_.clear();
-    gridOffsets_.clear();
+    gridOffsetCount_ = 0;
   }
   // Appends quads; consecutive quads with the same texture and blend share one command.
   void addQuad(const Texture* texture, BlendMode blend, const Quad& quad) {
@@ -76,7 +76,7 @@ class DrawList {
 
   std::span<const Quad> quads() const { return {quads_.get(), quadCount_}; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
-  const std::vector<Point>& gridOffsets() const { return gridOffsets_; }
+  std::span<const Point> gridOffsets() const { return {gridOffsets_.data(), gridOffsetCount_}; }
 
  private:
   // A new command, more storage, or both.
@@ -88,7 +88,10 @@ class DrawList {
   std::size_t quadCount_ = 0;
   std::size_t quadCapacity_ = 0;
   std::vector<DrawCommand> commands_;
+  // Kept across frames like the quads: a shaking grid copies its points in every frame, and
+  // into storage already there that is a plain copy.
   std::vector<Point> gridOffsets_;
+  std::size_t gridOffsetCount_ = 0;
 };
 
 }  // namespace eng
