@@ -22,8 +22,12 @@ WarpVertex warpVertex(const eng::Vertex& v) {
           static_cast<float>(v.color.b), static_cast<float>(v.color.a)};
 }
 
+// Rounded half away from zero, as lround would, without its call: a channel of every vertex.
 std::uint8_t channel(float value) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+  if (!(value > 0)) return 0;  // NaN too
+  const float clamped = std::min(value, 255.0f);
+  const int whole = static_cast<int>(clamped);
+  return static_cast<std::uint8_t>(clamped - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
 }
 
 // Opposite corners summing alike: position, texture and colour are affine over the whole quad,
@@ -144,8 +148,10 @@ void DrawListRenderer::warpQuads(const eng::DrawList& list, const eng::DrawComma
     const eng::Vertex* v = quads[q].v;
     // Each piece costs the rasteriser a triangle or more: none for what draws nothing.
     if (invisible(quads[q])) continue;
-    // Cells that a later quad covers are known for the outermost grid (its own content).
-    const WarpSkips skips{&coverage, openGrids_.size() == 1 ? &hidden_ : nullptr, q};
+    // Cells that a later quad covers are known for the outermost grid (its own content). Only
+    // pieces of a quad that may show clear texels are asked about them.
+    const WarpSkips skips{coverage.mayBeClearWithin(spanOf(quads[q])) ? &coverage : nullptr,
+                          openGrids_.size() == 1 ? &hidden_ : nullptr, q};
     if (isParallelogram(quads[q])) {
       const auto corners = aroundQuad(quads[q]);
       warpPolygon(corners.data(), 4, innermost, warped_, warpedIndices_, skips);
@@ -197,7 +203,8 @@ void DrawListRenderer::findHiddenCells(const eng::DrawList& list, const eng::Dra
     const SdlTextureCache::Copy copy = command->texture ? textures_.get(*command->texture) : white();
     if (!copy.texture) continue;
     for (std::uint32_t q = command->first; q < command->first + command->count; ++q) {
-      if (!fullAlpha(quads[q]) || !isParallelogram(quads[q])) continue;
+      if (!fullAlpha(quads[q]) || !isParallelogram(quads[q]) || !copy.coverage->mayBeOpaqueWithin(spanOf(quads[q])))
+        continue;
       const auto corners = aroundQuad(quads[q]);
       hidden_.cover(corners.data(), 4, grid, *copy.coverage, q);
     }

@@ -43,8 +43,7 @@ TextureCoverage::TextureCoverage(int width, int height, const std::uint8_t* rgba
   }
 }
 
-bool TextureCoverage::none(const Table& table, const TextureSpan& span) const {
-  if (table.empty() || !(span.u0 <= span.u1) || !(span.v0 <= span.v1)) return false;
+TextureCoverage::Blocks TextureCoverage::reach(const TextureSpan& span) const {
   // Linear filtering at u reads the texels on either side of u × width − 0.5; one more on each
   // side covers the rounding of interpolated coordinates. Edges are clamped, as the texture is.
   const auto first = [](float t, int size) {
@@ -53,12 +52,23 @@ bool TextureCoverage::none(const Table& table, const TextureSpan& span) const {
   const auto last = [](float t, int size) {
     return std::clamp(static_cast<int>(std::floor(t * static_cast<float>(size) - 0.5f)) + 2, 0, size - 1);
   };
-  const std::size_t x0 = static_cast<std::size_t>(first(span.u0, width_) / kBlock);
-  const std::size_t x1 = static_cast<std::size_t>(last(span.u1, width_) / kBlock) + 1;
-  const std::size_t y0 = static_cast<std::size_t>(first(span.v0, height_) / kBlock);
-  const std::size_t y1 = static_cast<std::size_t>(last(span.v1, height_) / kBlock) + 1;
+  return {static_cast<std::size_t>(first(span.u0, width_) / kBlock), static_cast<std::size_t>(first(span.v0, height_) / kBlock),
+          static_cast<std::size_t>(last(span.u1, width_) / kBlock) + 1,
+          static_cast<std::size_t>(last(span.v1, height_) / kBlock) + 1};
+}
+
+std::uint32_t TextureCoverage::count(const Table& table, const TextureSpan& span) const {
+  if (table.empty() || !(span.u0 <= span.u1) || !(span.v0 <= span.v1)) return 1;
+  const Blocks b = reach(span);
   const std::size_t stride = static_cast<std::size_t>(blocksWide_) + 1;
-  return table[y1 * stride + x1] + table[y0 * stride + x0] == table[y0 * stride + x1] + table[y1 * stride + x0];
+  return table[b.y1 * stride + b.x1] + table[b.y0 * stride + b.x0] - table[b.y0 * stride + b.x1] -
+         table[b.y1 * stride + b.x0];
+}
+
+std::uint32_t TextureCoverage::blocks(const TextureSpan& span) const {
+  if (seen_.empty() || !(span.u0 <= span.u1) || !(span.v0 <= span.v1)) return 1;
+  const Blocks b = reach(span);
+  return static_cast<std::uint32_t>((b.x1 - b.x0) * (b.y1 - b.y0));
 }
 
 }  // namespace tumbleroo::render

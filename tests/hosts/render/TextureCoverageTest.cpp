@@ -55,10 +55,25 @@ TEST(TextureCoverage, ASpanIsClearOrOpaqueOnlyWhereEveryTexelTheFilterReachesIs)
   }
 }
 
+TEST(TextureCoverage, ASpanMayHoldClearOrOpaquePartsOnlyWhereABlockOfThemLies) {
+  const auto rgba = halves();
+  const TextureCoverage coverage(32, 16, rgba.data());
+  const TextureSpan clearHalf = texels(1, 1, 9, 15), opaqueCorner = texels(21, 1, 25, 7), middle = texels(10, 4, 22, 8);
+  EXPECT_TRUE(coverage.mayBeClearWithin(clearHalf));
+  EXPECT_FALSE(coverage.mayBeOpaqueWithin(clearHalf));
+  EXPECT_FALSE(coverage.mayBeClearWithin(opaqueCorner));
+  EXPECT_TRUE(coverage.mayBeOpaqueWithin(opaqueCorner));
+  EXPECT_TRUE(coverage.mayBeClearWithin(middle));
+  EXPECT_TRUE(coverage.mayBeOpaqueWithin(middle));
+  // Every span within one that may hold no clear part is not clear.
+  EXPECT_FALSE(coverage.clearOver(texels(22, 2, 23, 3)));
+}
+
 TEST(TextureCoverage, AnEmptyCoverageKnowsNothing) {
   const TextureCoverage none;
   EXPECT_FALSE(none.clearOver({0, 0, 1, 1}));
   EXPECT_FALSE(none.opaqueOver({0, 0, 1, 1}));
+  EXPECT_FALSE(none.mayBeClearWithin({0, 0, 1, 1}));
   const TextureCoverage noPixels(0, 0, nullptr);
   EXPECT_FALSE(noPixels.clearOver({0, 0, 1, 1}));
 }
