@@ -169,7 +169,9 @@ TEST(TDJson, OnlyTheFirstObjectsAreKeptWhenTheyAreBounded) {
 }
 
 TEST(TDJson, TheStartLineShowsAsMuchOfTheTextAsThePlatformLogKeeps) {
-  const std::string text = "[" + std::string(TDJson::kLoggedTextBytes * 2, ' ') + "]";
+  std::string text(TDJson::kLoggedTextBytes * 2 + 2, ' ');
+  text.front() = '[';
+  text.back() = ']';
   LogCapture log;
   convert(text.c_str(), {"id"});
   ASSERT_FALSE(log.lines().empty());
