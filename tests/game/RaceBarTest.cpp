@@ -315,6 +315,13 @@ bool aMarkShowsAt(const std::vector<float>& marks, float x) {
 }
 bool aMarkShowsAt(const TXDisplayScore* bar, float x) { return aMarkShowsAt(marksOnBar(bar), x); }
 
+// Built by appending: GCC 12's restrict check misreads "F" + std::string in Release.
+std::string friendName(int i) {
+  std::string name = "F";
+  name += std::to_string(i);
+  return name;
+}
+
 // However many friends race, the bar draws at most one mark per column of half a mark's width;
 // every friend still in the race has a mark on it, and falls with a banner of its own, in list
 // order, exactly when the score passes its own.
@@ -340,7 +347,7 @@ TEST_F(RaceBarTest, ManyFriendsShowAtMostOneMarkPerColumnAndEachFallsWithItsBann
     recorder.races.clear();
     std::vector<FakeFriend> friends;
     for (int i = 0; i < c.count; ++i) {
-      friends.push_back({std::to_string(i), "F" + std::to_string(i), std::to_string(c.scoreOf(i))});
+      friends.push_back({std::to_string(i), friendName(i), std::to_string(c.scoreOf(i))});
     }
     TXDisplayScore* bar = makeBar(c.personal, kAllTime, friends);
     step(framesFor(8));  // the names have had their turns
@@ -353,7 +360,7 @@ TEST_F(RaceBarTest, ManyFriendsShowAtMostOneMarkPerColumnAndEachFallsWithItsBann
       std::vector<std::string> expected;
       for (int i = 0; i < c.count; ++i) {
         if (racing[i] && c.scoreOf(i) < total) {
-          expected.push_back("F" + std::to_string(i));
+          expected.push_back(friendName(i));
           racing[i] = false;
         }
       }
