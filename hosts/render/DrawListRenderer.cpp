@@ -125,17 +125,28 @@ void DrawListRenderer::drawQuads(const eng::DrawList& list, const eng::DrawComma
     return;
   }
   warpQuads(list, command, *copy.coverage);
+  for (WarpVertex& w : warped_) {
+    const SDL_FPoint pixel = view.toPixels(w.x, w.y);
+    w.x = pixel.x;
+    w.y = pixel.y;
+  }
+  // The shake moves the pieces at the screen's edges past it; only what lands on the clip is kept.
+  const SDL_Rect& clip = clips_.back();
+  clipTriangles(warped_, warpedIndices_,
+                {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
+                 static_cast<float>(clip.y + clip.h)},
+                clippedIndices_);
   warpedPixels_.resize(warped_.size());
   for (std::size_t i = 0; i < warped_.size(); ++i) {
     const WarpVertex& w = warped_[i];
     // SDL refuses texture coordinates outside [0, 1], which interpolation can leave by a rounding.
-    warpedPixels_[i] = {view.toPixels(w.x, w.y),
+    warpedPixels_[i] = {{w.x, w.y},
                         {channel(w.r), channel(w.g), channel(w.b), channel(w.a)},
                         {std::clamp(w.u, 0.0f, 1.0f), std::clamp(w.v, 0.0f, 1.0f)}};
   }
-  if (warpedIndices_.empty()) return;
+  if (clippedIndices_.empty()) return;
   SDL_RenderGeometry(renderer_, texture, warpedPixels_.data(), static_cast<int>(warpedPixels_.size()),
-                     warpedIndices_.data(), static_cast<int>(warpedIndices_.size()));
+                     clippedIndices_.data(), static_cast<int>(clippedIndices_.size()));
 }
 
 void DrawListRenderer::warpQuads(const eng::DrawList& list, const eng::DrawCommand& command,

@@ -9,6 +9,7 @@
 #include "engine/graphics/DrawList.h"
 #include "hosts/render/GridWarp.h"
 #include "hosts/render/SdlTextureCache.h"
+#include "hosts/render/TriangleClip.h"
 #include "hosts/render/ViewMapping.h"
 
 namespace tumbleroo::render {
@@ -52,9 +53,11 @@ class DrawListRenderer {
   std::vector<SDL_Rect> clips_;       // the design area at the bottom, nested clips above
   std::vector<WarpGrid> openGrids_;   // outermost first
   HiddenCells hidden_;                // of the outermost grid
-  // Pieces of gridded quads (design points, then through the next grid out), and in pixels.
+  // Pieces of gridded quads (design points, then through the next grid out, then pixels), and
+  // as SDL takes them.
   std::vector<WarpVertex> warped_, rewarped_;
   std::vector<int> warpedIndices_, rewarpedIndices_;
+  std::vector<int> clippedIndices_;  // warpedIndices_ cut to the clip, in pixels
   std::vector<SDL_Vertex> warpedPixels_;
 };
 
