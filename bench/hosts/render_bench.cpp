@@ -71,6 +71,12 @@ bool playUntil(const std::function<bool(int hits, bool shakes)>& ready) {
   return false;
 }
 
+double secondsOn(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Per frame, over the timed loop: the CPU time of every thread of the process, the software
 // rasteriser's workers with it.
 class ProcessCpu {
@@ -81,11 +87,7 @@ class ProcessCpu {
   }
 
  private:
-  static double now() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-  }
+  static double now() { return secondsOn(CLOCK_PROCESS_CPUTIME_ID); }
   double start_;
 };
 
@@ -128,11 +130,16 @@ void renderFrames(benchmark::State& state, Timed timed, const std::function<bool
     renderer.render(list, view);
     bool ok = read(nullptr);
     const ProcessCpu cpu;
+    double queueing = 0, finishing = 0;  // seconds, over the timed frames
     for (auto _ : state) {
       if (!ok) break;
       if (timed == Timed::Drawing) {
+        const double start = secondsOn(CLOCK_MONOTONIC);
         renderer.render(list, view);
+        const double queued = secondsOn(CLOCK_MONOTONIC);
         ok = read(&onePixel);
+        queueing += queued - start;
+        finishing += secondsOn(CLOCK_MONOTONIC) - queued;
       } else {
         ok = read(nullptr);
       }
@@ -140,6 +147,9 @@ void renderFrames(benchmark::State& state, Timed timed, const std::function<bool
     }
     if (!ok) state.SkipWithError(SDL_GetError());
     state.counters["all_threads_cpu_ms"] = cpu.millisecondsPer(state.iterations());
+    const double perFrame = 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["queue_ms"] = queueing * perFrame;
+    state.counters["gl_ms"] = finishing * perFrame;
     state.counters["quads"] = static_cast<double>(list.quads().size());
     state.SetLabel(label(*offscreen));
   }
