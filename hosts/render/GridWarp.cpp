@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace tumbleroo::render {
 
@@ -159,12 +160,35 @@ class Cutter {
     along2_ = diff(c, a);
   }
 
+  // How far grid point p lies along the two edges the attributes were taken from.
+  struct Along {
+    float l1, l2;
+    float mix(float base, float d1, float d2) const { return base + l1 * d1 + l2 * d2; }
+  };
+  Along along(GridPoint p) const {
+    const float dx = p.x - origin_.x, dy = p.y - origin_.y;
+    return {inverse_[0] * dx + inverse_[1] * dy, inverse_[2] * dx + inverse_[3] * dy};
+  }
+
+  // The texture coordinates over cell (i, j): those at its corners, as they are affine.
+  TextureSpan cellTexture(int i, int j) const {
+    const auto at = [this](int ci, int cj) {
+      const Along a = along({static_cast<float>(ci), static_cast<float>(cj)});
+      return std::pair{a.mix(base_.u, along1_.u, along2_.u), a.mix(base_.v, along1_.v, along2_.v)};
+    };
+    const auto [u, v] = at(i, j);
+    TextureSpan span = TextureSpan::at(u, v);
+    for (const auto& [ci, cj] : {std::pair{i + 1, j}, std::pair{i, j + 1}, std::pair{i + 1, j + 1}}) {
+      const auto [cu, cv] = at(ci, cj);
+      span.add(cu, cv);
+    }
+    return span;
+  }
+
   // The vertex at grid point p, moved by `offset` (design points).
   WarpVertex vertexAt(GridPoint p, eng::Point offset) const {
-    const float dx = p.x - origin_.x, dy = p.y - origin_.y;
-    const float l1 = inverse_[0] * dx + inverse_[1] * dy;
-    const float l2 = inverse_[2] * dx + inverse_[3] * dy;
-    const auto mix = [&](float base, float d1, float d2) { return base + l1 * d1 + l2 * d2; };
+    const Along a = along(p);
+    const auto mix = [&a](float base, float d1, float d2) { return a.mix(base, d1, d2); };
     return {grid_.rect.minX() + p.x * cellWidth_ + offset.x,
             grid_.rect.minY() + p.y * cellHeight_ + offset.y,
             mix(base_.u, along1_.u, along2_.u),
@@ -256,6 +280,10 @@ class Cutter {
   }
 
   void addCell(int i, int j) {
+    if (covering_) {
+      if (skips_.texture && skips_.texture->opaqueOver(cellTexture(i, j))) covering_->markCovered(i, j, skips_.quad);
+      return;
+    }
     if (hidden(i, j)) return;
     const int first = static_cast<int>(vertices_.size());
     const auto corner = [&](int ci, int cj) {
@@ -265,12 +293,6 @@ class Cutter {
     corner(i + 1, j);
     corner(i, j + 1);
     corner(i + 1, j + 1);
-    if (covering_) {
-      if (skips_.texture && skips_.texture->opaqueOver(spanFrom(static_cast<std::size_t>(first))))
-        covering_->markCovered(i, j, skips_.quad);
-      vertices_.resize(static_cast<std::size_t>(first));
-      return;
-    }
     if (droppedAsClear(static_cast<std::size_t>(first))) return;
     // Bottom-left, bottom-right, top-left; bottom-right, top-right, top-left.
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});

@@ -68,7 +68,8 @@ class HiddenCells {
  private:
   int columns_ = 0;
   std::vector<std::uint32_t> lastCover_;  // 1 + the last covering quad, by cell; 0 for none
-  std::vector<WarpVertex> cornerScratch_;  // kept, so covering allocates nothing once grown
+  // Where the cutter would put pieces; covering only marks cells and leaves them empty.
+  std::vector<WarpVertex> cornerScratch_;
   std::vector<int> indexScratch_;
 };
 
