@@ -77,9 +77,15 @@ std::array<WarpVertex, 4> aroundQuad(const eng::Quad& quad) {
 bool invisible(const eng::Quad& quad) {
   return std::all_of(std::begin(quad.v), std::end(quad.v), [](const eng::Vertex& v) { return v.color.a == 0; });
 }
+
+bool drawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), cutsToClip_(!drawsInSoftware(renderer)) {}
 
 DrawListRenderer::~DrawListRenderer() {
   if (white_) SDL_DestroyTexture(white_);
@@ -130,12 +136,17 @@ void DrawListRenderer::drawQuads(const eng::DrawList& list, const eng::DrawComma
     w.x = pixel.x;
     w.y = pixel.y;
   }
-  // The shake moves the pieces at the screen's edges past it; only what lands on the clip is kept.
-  const SDL_Rect& clip = clips_.back();
-  clipTriangles(warped_, warpedIndices_,
-                {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
-                 static_cast<float>(clip.y + clip.h)},
-                clippedIndices_);
+  // The shake moves the pieces at the screen's edges past it; GL is handed only what lands on the
+  // clip. SDL's own rasteriser has no clipping path to spare, and samples cut pieces a texel apart.
+  const std::vector<int>* drawn = &warpedIndices_;
+  if (cutsToClip_) {
+    const SDL_Rect& clip = clips_.back();
+    clipTriangles(warped_, warpedIndices_,
+                  {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
+                   static_cast<float>(clip.y + clip.h)},
+                  clippedIndices_);
+    drawn = &clippedIndices_;
+  }
   warpedPixels_.resize(warped_.size());
   for (std::size_t i = 0; i < warped_.size(); ++i) {
     const WarpVertex& w = warped_[i];
@@ -144,9 +155,9 @@ void DrawListRenderer::drawQuads(const eng::DrawList& list, const eng::DrawComma
                         {channel(w.r), channel(w.g), channel(w.b), channel(w.a)},
                         {std::clamp(w.u, 0.0f, 1.0f), std::clamp(w.v, 0.0f, 1.0f)}};
   }
-  if (clippedIndices_.empty()) return;
-  SDL_RenderGeometry(renderer_, texture, warpedPixels_.data(), static_cast<int>(warpedPixels_.size()),
-                     clippedIndices_.data(), static_cast<int>(clippedIndices_.size()));
+  if (drawn->empty()) return;
+  SDL_RenderGeometry(renderer_, texture, warpedPixels_.data(), static_cast<int>(warpedPixels_.size()), drawn->data(),
+                     static_cast<int>(drawn->size()));
 }
 
 void DrawListRenderer::warpQuads(const eng::DrawList& list, const eng::DrawCommand& command,

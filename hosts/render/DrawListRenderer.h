@@ -44,6 +44,7 @@ class DrawListRenderer {
 
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
+  bool cutsToClip_;  // gridded pieces, before GL gets them
   SDL_Texture* white_ = nullptr;  // for colour-only quads
   TextureCoverage whiteCoverage_;
   int outputWidth_ = 0;
