@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -58,16 +59,30 @@ inline void stepMotion(float* __restrict px, float* __restrict py, float* __rest
   }
 }
 
-// A corner's position as one 8-byte word, x first in memory: stored with the texture coordinates
-// and colour, three stores make a vertex.
+// A corner's position, x first in memory.
 struct CornerPosition {
   float x, y;
 };
 
-void setVertex(Vertex& v, CornerPosition position, CornerPosition textureCoordinates, std::uint32_t color) {
-  std::memcpy(&v.x, &position, sizeof position);
-  std::memcpy(&v.u, &textureCoordinates, sizeof textureCoordinates);
-  v.color = bitCast<Color4B>(color);
+// Four 32-bit words of a quad (a vector type of GCC's and Clang's), as bits: a quad's 80 bytes go
+// out in five of these, where three stores a vertex took more than twice as many.
+using QuadWords = std::uint32_t __attribute__((vector_size(16)));
+
+// One quad of the whole texture (its top at the top of the quad) at the four corners, in one
+// colour: per vertex the position, the texture coordinates and the colour.
+void storeQuad(Quad& out, const CornerPosition (&corner)[4], std::uint32_t color) {
+  static_assert(sizeof(Quad) == 5 * sizeof(QuadWords) && offsetof(Vertex, color) == 16);
+  const auto bits = [](float f) { return bitCast<std::uint32_t>(f); };
+  const std::uint32_t zero = bits(0), one = bits(1);
+  auto* bytes = reinterpret_cast<unsigned char*>(&out);
+  const auto put = [&](std::size_t index, QuadWords words) {
+    std::memcpy(bytes + index * sizeof words, &words, sizeof words);
+  };
+  put(0, QuadWords{bits(corner[0].x), bits(corner[0].y), zero, one});
+  put(1, QuadWords{color, bits(corner[1].x), bits(corner[1].y), one});
+  put(2, QuadWords{one, color, bits(corner[2].x), bits(corner[2].y)});
+  put(3, QuadWords{zero, zero, color, bits(corner[3].x)});
+  put(4, QuadWords{bits(corner[3].y), one, zero, color});
 }
 
 // The corners and colours of particles [first, first + n) into local arrays, then into the
@@ -106,11 +121,9 @@ template <bool kSpins, bool kTurned>
     colors[j] = packedColor(unitToByte(red[j]), unitToByte(green[j]), unitToByte(blue[j]),
                             unitToByte(alpha[j] * opacity));
   }
-  // The whole texture, its top at the top of the quad.
-  constexpr CornerPosition kTexture[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
   for (std::size_t j = 0; j < n; ++j) {
-    Vertex* v = out[first + j].v;
-    for (int k = 0; k < 4; ++k) setVertex(v[k], corners[k][j], kTexture[k], colors[j]);
+    const CornerPosition quad[4] = {corners[0][j], corners[1][j], corners[2][j], corners[3][j]};
+    storeQuad(out[first + j], quad, colors[j]);
   }
 }
 
