@@ -10,6 +10,7 @@
 #include "engine/base/BitCast.h"
 #include "engine/base/SinCosDegrees.h"
 #include "engine/base/VectorClones.h"
+#include "engine/graphics/QuadGeometry.h"
 
 namespace eng {
 
@@ -59,31 +60,13 @@ inline void stepMotion(float* __restrict px, float* __restrict py, float* __rest
   }
 }
 
-// A corner's position, x first in memory.
+// A corner's position, x first in memory (a plain pair: the local arrays below need no clearing).
 struct CornerPosition {
   float x, y;
 };
 
-// Four 32-bit words of a quad (a vector type of GCC's and Clang's), as bits: a quad's 80 bytes go
-// out in five of these, where three stores a vertex took more than twice as many.
-using QuadWords = std::uint32_t __attribute__((vector_size(16)));
-
-// One quad of the whole texture (its top at the top of the quad) at the four corners, in one
-// colour: per vertex the position, the texture coordinates and the colour.
-void storeQuad(Quad& out, const CornerPosition (&corner)[4], std::uint32_t color) {
-  static_assert(sizeof(Quad) == 5 * sizeof(QuadWords) && offsetof(Vertex, color) == 16);
-  const auto bits = [](float f) { return bitCast<std::uint32_t>(f); };
-  const std::uint32_t zero = bits(0), one = bits(1);
-  auto* bytes = reinterpret_cast<unsigned char*>(&out);
-  const auto put = [&](std::size_t index, QuadWords words) {
-    std::memcpy(bytes + index * sizeof words, &words, sizeof words);
-  };
-  put(0, QuadWords{bits(corner[0].x), bits(corner[0].y), zero, one});
-  put(1, QuadWords{color, bits(corner[1].x), bits(corner[1].y), one});
-  put(2, QuadWords{one, color, bits(corner[2].x), bits(corner[2].y)});
-  put(3, QuadWords{zero, zero, color, bits(corner[3].x)});
-  put(4, QuadWords{bits(corner[3].y), one, zero, color});
-}
+// The whole texture, its top at the top of the quad.
+constexpr Rect kWholeTexture(0, 0, 1, 1);
 
 // The corners and colours of particles [first, first + n) into local arrays, then into the
 // quads. Without spin the sine and cosine are known; without a turn in the world transform half
@@ -122,8 +105,9 @@ template <bool kSpins, bool kTurned>
                             unitToByte(alpha[j] * opacity));
   }
   for (std::size_t j = 0; j < n; ++j) {
-    const CornerPosition quad[4] = {corners[0][j], corners[1][j], corners[2][j], corners[3][j]};
-    storeQuad(out[first + j], quad, colors[j]);
+    const float x[4] = {corners[0][j].x, corners[1][j].x, corners[2][j].x, corners[3][j].x};
+    const float y[4] = {corners[0][j].y, corners[1][j].y, corners[2][j].y, corners[3][j].y};
+    storeQuad(out[first + j], x, y, kWholeTexture, colors[j]);
   }
 }
 
