@@ -6,6 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/SinCosRadians.h"
+#include "engine/base/VectorClones.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -122,14 +123,10 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) { setKeepingTransform(ig
 void Node::updateTransform() const {
   const Point ap = getAnchorPointInPoints();
   // The sine and cosine only when the rotation changed: moves and scales are far more common.
-  if (!sameBits(trigRotation_, rotation_)) {
-    // Positive degrees turn clockwise, which in a y-up space is a negative mathematical angle.
-    const double rad = -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
+  if (needsTrig()) {
     double sine = 0, cosine = 1;
-    sinCosRadians(rad, sine, cosine);
-    cos_ = static_cast<float>(cosine);
-    sin_ = static_cast<float>(sine);
-    trigRotation_ = rotation_;
+    sinCosRadians(rotationRadians(), sine, cosine);
+    keepTrig(sine, cosine);
   }
   const float cs = cos_;
   const float sn = sin_;
@@ -145,6 +142,44 @@ void Node::updateTransform() const {
   t.ty = pivot.y - (t.b * ap.x + t.d * ap.y);
   transform_ = t;
   transformDirty_ = false;
+}
+
+bool Node::needsTrig() const { return !sameBits(trigRotation_, rotation_); }
+
+double Node::rotationRadians() const {
+  // Positive degrees turn clockwise, which in a y-up space is a negative mathematical angle.
+  return -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
+}
+
+void Node::keepTrig(double sine, double cosine) const {
+  cos_ = static_cast<float>(cosine);
+  sin_ = static_cast<float>(sine);
+  trigRotation_ = rotation_;
+}
+
+ENG_VECTOR_CLONES void Node::refreshChildTransforms() const {
+  // The sines and cosines of the children that turned, a batch at a time: each is a long chain of
+  // dependent steps, and a batch side by side in vector lanes takes little longer than one.
+  const Node* turned[kSinCosBatch];
+  double angles[kSinCosBatch] = {};
+  std::size_t count = 0;
+  const auto takeTrig = [&] {
+    double sines[kSinCosBatch], cosines[kSinCosBatch];
+    sinCosRadiansBatch(angles, sines, cosines);
+    for (std::size_t k = 0; k < count; ++k) turned[k]->keepTrig(sines[k], cosines[k]);
+    count = 0;
+  };
+  for (const auto& child : children_) {
+    if (!child->visible_ || !child->transformDirty_ || !child->needsTrig()) continue;
+    turned[count] = child.get();
+    angles[count] = child->rotationRadians();
+    if (++count == kSinCosBatch) takeTrig();
+  }
+  if (count > 0) takeTrig();
+  // Then the rest of each transform, in a tight loop of its own too.
+  for (const auto& child : children_) {
+    if (child->visible_) child->refreshTransform();
+  }
 }
 
 Transform Node::nodeToWorldTransform() const {
@@ -242,6 +277,9 @@ void Node::visit(const RenderState& parent) {
     self.list->beginGrid(self.world.apply(Rect{0, 0, contentSize_.width, contentSize_.height}), grid_->gridX,
                          grid_->gridY, grid_->offsets.data());
   }
+  // The children that moved take their transforms in passes of their own first, where a visit
+  // each would wait for them. The same arithmetic, so the same bits.
+  refreshChildTransforms();
   std::size_t i = 0;
   for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(below);
   draw(self);

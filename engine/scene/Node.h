@@ -95,7 +95,7 @@ class Node : public Object {
   // ---- transforms --------------------------------------------------------------------------
   // Inline: every visit asks, and most nodes have not moved since the last one.
   const Transform& nodeToParentTransform() const {
-    if (transformDirty_) updateTransform();
+    refreshTransform();
     return transform_;
   }
   Transform nodeToWorldTransform() const;
@@ -183,7 +183,15 @@ class Node : public Object {
   Color3B color_;
 
  private:
+  void refreshTransform() const {
+    if (transformDirty_) updateTransform();
+  }
   void updateTransform() const;
+  void refreshChildTransforms() const;
+  // The cosine and sine the transform uses, kept for the rotation they were taken for.
+  bool needsTrig() const;
+  double rotationRadians() const;
+  void keepTrig(double sine, double cosine) const;
 
   mutable Transform transform_;
   mutable bool transformDirty_ = true;

@@ -1,15 +1,18 @@
 // The transforms' sine and cosine: rounded to float they are the library's, over node rotations
 // of many turns either way; the quarter turns keep the library's tiny remainders of pi, -0 keeps
-// its sign, and what the reduction cannot take (huge angles, NaN) is the library's own.
+// its sign, and what the reduction cannot take (huge angles, NaN) is the library's own. A batch at
+// a time gives the same bits as one at a time.
 #include "engine/base/SinCosRadians.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,36 @@ TEST(SinCosRadians, QuarterTurnsZeroAndWhatTheLibraryTakesOver) {
     EXPECT_TRUE(sameBits(c, std::cos(x)) || std::abs(c - std::cos(x)) <= 2.3e-16) << x << ": " << c << " vs " << std::cos(x);
     EXPECT_EQ(std::signbit(s), std::signbit(std::sin(x))) << x;
   }
+}
+
+// A batch at a time, each lane is what one at a time gives, bit for bit, whatever the others hold:
+// a node's transform must not depend on whether its sine came in a batch.
+TEST(SinCosRadians, ABatchAtATimeIsEachOneAtATimeBitForBit) {
+  constexpr int kBatch = eng::kSinCosBatch;
+  std::vector<double> angles = {0.0, -0.0, 1e-30, -1e-30, 0x1p-27, std::numbers::pi / 2, -std::numbers::pi,
+                                3 * std::numbers::pi / 4, 99999.9, -99999.9, 1e5, 2e5, -7e9,
+                                std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  for (int quarter = -2880; quarter <= 2880; ++quarter) {
+    angles.push_back(-static_cast<double>(static_cast<float>(quarter) / 4) * std::numbers::pi / 180);
+  }
+  std::mt19937 generator(4);
+  std::uniform_real_distribution<double> manyTurns(-2e4, 2e4);
+  for (int i = 0; i < 20000; ++i) angles.push_back(manyTurns(generator));
+  // Shuffled, and every window of the list taken, so that special angles share a batch with
+  // ordinary ones in every lane.
+  std::shuffle(angles.begin(), angles.end(), generator);
+  int mismatches = 0;
+  for (std::size_t first = 0; first + kBatch <= angles.size(); ++first) {
+    double x[kBatch], s[kBatch], c[kBatch];
+    std::copy_n(angles.begin() + static_cast<std::ptrdiff_t>(first), kBatch, x);
+    eng::sinCosRadiansBatch(x, s, c);
+    for (int k = 0; k < kBatch; ++k) {
+      double sine = 0, cosine = 0;
+      eng::sinCosRadians(x[k], sine, cosine);
+      mismatches += (sameBits(s[k], sine) ? 0 : 1) + (sameBits(c[k], cosine) ? 0 : 1);
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace
