@@ -6,7 +6,6 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/SinCosRadians.h"
-#include "engine/base/VectorClones.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -144,38 +143,29 @@ void Node::updateTransform() const {
   transformDirty_ = false;
 }
 
-bool Node::needsTrig() const { return !sameBits(trigRotation_, rotation_); }
-
-double Node::rotationRadians() const {
-  // Positive degrees turn clockwise, which in a y-up space is a negative mathematical angle.
-  return -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
-}
-
-void Node::keepTrig(double sine, double cosine) const {
-  cos_ = static_cast<float>(cosine);
-  sin_ = static_cast<float>(sine);
-  trigRotation_ = rotation_;
-}
-
-ENG_VECTOR_CLONES void Node::refreshChildTransforms() const {
+void Node::refreshChildTransforms() const {
   // The sines and cosines of the children that turned, a batch at a time: each is a long chain of
-  // dependent steps, and a batch side by side in vector lanes takes little longer than one.
+  // dependent steps, and a batch side by side in vector lanes takes little longer than one. Those
+  // left over, too few for a batch, wait for their own transforms, as do the children of a node
+  // with fewer.
+  if (children_.size() < kSinCosBatch) return;
   const Node* turned[kSinCosBatch];
-  double angles[kSinCosBatch] = {};
+  double angles[kSinCosBatch];
   std::size_t count = 0;
-  const auto takeTrig = [&] {
+  bool moved = false;
+  for (const auto& child : children_) {
+    if (!child->visible_ || !child->transformDirty_) continue;
+    moved = true;
+    if (!child->needsTrig()) continue;
+    turned[count] = child.get();
+    angles[count] = child->rotationRadians();
+    if (++count < kSinCosBatch) continue;
     double sines[kSinCosBatch], cosines[kSinCosBatch];
     sinCosRadiansBatch(angles, sines, cosines);
     for (std::size_t k = 0; k < count; ++k) turned[k]->keepTrig(sines[k], cosines[k]);
     count = 0;
-  };
-  for (const auto& child : children_) {
-    if (!child->visible_ || !child->transformDirty_ || !child->needsTrig()) continue;
-    turned[count] = child.get();
-    angles[count] = child->rotationRadians();
-    if (++count == kSinCosBatch) takeTrig();
   }
-  if (count > 0) takeTrig();
+  if (!moved) return;
   // Then the rest of each transform, in a tight loop of its own too.
   for (const auto& child : children_) {
     if (child->visible_) child->refreshTransform();

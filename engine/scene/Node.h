@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -189,9 +190,16 @@ class Node : public Object {
   void updateTransform() const;
   void refreshChildTransforms() const;
   // The cosine and sine the transform uses, kept for the rotation they were taken for.
-  bool needsTrig() const;
-  double rotationRadians() const;
-  void keepTrig(double sine, double cosine) const;
+  bool needsTrig() const { return !sameBits(trigRotation_, rotation_); }
+  double rotationRadians() const {
+    // Positive degrees turn clockwise, which in a y-up space is a negative mathematical angle.
+    return -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
+  }
+  void keepTrig(double sine, double cosine) const {
+    cos_ = static_cast<float>(cosine);
+    sin_ = static_cast<float>(sine);
+    trigRotation_ = rotation_;
+  }
 
   mutable Transform transform_;
   mutable bool transformDirty_ = true;
