@@ -95,8 +95,8 @@ void LabelBMFont::draw(const RenderState& self) {
   const Color4B color = vertexColor(color_, self.opacity);
   for (const PlacedGlyph& glyph : glyphs_) {
     const Texture* page = pages_[static_cast<std::size_t>(glyph.page)].get();
-    self.list->addQuad(page, BlendMode::Alpha,
-                       makeQuad(self.world, glyph.local, textureCoordinates(*page, glyph.source), color));
+    writeQuad(*self.list->appendQuads(page, BlendMode::Alpha, 1), self.world, glyph.local,
+              textureCoordinates(*page, glyph.source), color);
   }
 }
 

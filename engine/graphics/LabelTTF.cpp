@@ -94,8 +94,8 @@ void LabelTTF::draw(const RenderState& self) {
   // The texture covers the top-left of the content (it is cut for enormous texts).
   const Size size = texture_->getContentSize();
   const Rect local(0, textSize_.height - size.height, size.width, size.height);
-  self.list->addQuad(texture_.get(), BlendMode::Alpha,
-                     makeQuad(self.world, local, Rect(0, 0, 1, 1), vertexColor(color_, self.opacity)));
+  writeQuad(*self.list->appendQuads(texture_.get(), BlendMode::Alpha, 1), self.world, local, Rect(0, 0, 1, 1),
+            vertexColor(color_, self.opacity));
 }
 
 }  // namespace eng
