@@ -105,10 +105,21 @@ void ActionManager::compact() {
                  entries_.end());
 }
 
+void ActionManager::prefetchAhead(std::size_t index) const {
+  // The entries, their lists and their actions lie all over the heap, and a frame steps them
+  // in a chain of loads: ask for the next entry's actions, and the list of the one after it,
+  // while this one steps.
+  if (index + 2 < entries_.size()) __builtin_prefetch(entries_[index + 2]->actions.data());
+  if (index + 1 < entries_.size()) {
+    for (const auto& action : entries_[index + 1]->actions) __builtin_prefetch(action.get());
+  }
+}
+
 void ActionManager::update(float dt) {
   ++updating_;
   const std::size_t entryCount = entries_.size();
   for (std::size_t ei = 0; ei < entryCount; ++ei) {
+    prefetchAhead(ei);
     Entry* entry = entries_[ei].get();
     if (entry->dead || entry->paused) continue;
     // The node must outlive the steps of its own actions (a step may remove it from the tree).

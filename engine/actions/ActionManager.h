@@ -40,6 +40,7 @@ class ActionManager {
   Entry* find(const Node* target) const;
   void removeFirstMatching(Node* target, const std::function<bool(const Action&)>& matches);
   void compact();
+  void prefetchAhead(std::size_t index) const;
 
   std::vector<std::unique_ptr<Entry>> entries_;
   std::unordered_map<const Node*, Entry*> index_;
