@@ -80,7 +80,8 @@ inline void sinCosRadians(double x, double& sine, double& cosine) {
 
 // sinCosRadians of kSinCosBatch angles at once.
 inline constexpr int kSinCosBatch = 8;
-inline void sinCosRadiansBatch(const double (&x)[kSinCosBatch], double (&sine)[kSinCosBatch], double (&cosine)[kSinCosBatch]) {
+inline void sinCosRadiansBatch(const double (&x)[kSinCosBatch], double (&sine)[kSinCosBatch],
+                               double (&cosine)[kSinCosBatch]) {
   using Lanes = double __attribute__((vector_size(kSinCosBatch * sizeof(double))));
   Lanes angles;
   for (int i = 0; i < kSinCosBatch; ++i) angles[i] = x[i];

@@ -23,7 +23,8 @@ using QuadWords = std::uint32_t __attribute__((vector_size(16)));
 // Writes the quad with corners (x[i], y[i]) in the order of its vertices, the texture rectangle
 // `uv` (top of the picture at the top of the quad) and one colour (the bytes of a Color4B). Its 80
 // bytes go out as five 16-byte words, where a vertex at a time took three stores or more.
-inline void storeQuad(Quad& out, const float (&x)[4], const float (&y)[4], const Rect& uv, std::uint32_t color) {
+inline void storeQuad(Quad& out, const float (&x)[4], const float (&y)[4], const Rect& uv,
+                      std::uint32_t color) {
   static_assert(sizeof(Quad) == 5 * sizeof(QuadWords) && offsetof(Vertex, color) == 16);
   const auto bits = [](float f) { return bitCast<std::uint32_t>(f); };
   const std::uint32_t left = bits(uv.minX()), right = bits(uv.maxX());
@@ -44,8 +45,9 @@ inline void storeQuad(Quad& out, const float (&x)[4], const float (&y)[4], const
 // with the texture rectangle `uv` (top of the picture at the top of the quad) and one colour.
 // Inline, so that a quad for the draw list is written straight into its storage.
 inline void writeQuad(Quad& out, const Transform& world, const Rect& local, const Rect& uv, Color4B color) {
-  const Point corner[4] = {world.apply({local.minX(), local.minY()}), world.apply({local.maxX(), local.minY()}),
-                           world.apply({local.minX(), local.maxY()}), world.apply({local.maxX(), local.maxY()})};
+  const Point corner[4] = {
+      world.apply({local.minX(), local.minY()}), world.apply({local.maxX(), local.minY()}),
+      world.apply({local.minX(), local.maxY()}), world.apply({local.maxX(), local.maxY()})};
   const float x[4] = {corner[0].x, corner[1].x, corner[2].x, corner[3].x};
   const float y[4] = {corner[0].y, corner[1].y, corner[2].y, corner[3].y};
   storeQuad(out, x, y, uv, bitCast<std::uint32_t>(color));
