@@ -1,7 +1,6 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -116,7 +115,12 @@ void Node::setScale(float s) {
 }
 void Node::setScaleX(float s) { setKeepingTransform(scaleX_, s); }
 void Node::setScaleY(float s) { setKeepingTransform(scaleY_, s); }
-void Node::setRotation(float degrees) { setKeepingTransform(rotation_, degrees); }
+void Node::setRotation(float degrees) {
+  if (sameBits(rotation_, degrees)) return;
+  rotation_ = degrees;
+  markTransformDirty();
+  if (parent_) ++parent_->turnedChildren_;
+}
 void Node::setIgnoreAnchorPointForPosition(bool ignore) { setKeepingTransform(ignoreAnchor_, ignore); }
 
 void Node::updateTransform() const {
@@ -143,20 +147,18 @@ void Node::updateTransform() const {
   transformDirty_ = false;
 }
 
-void Node::refreshChildTransforms() const {
+void Node::takeChildTrig() const {
   // The sines and cosines of the children that turned, a batch at a time: each is a long chain of
   // dependent steps, and a batch side by side in vector lanes takes little longer than one. Those
-  // left over, too few for a batch, wait for their own transforms, as do the children of a node
-  // with fewer.
-  if (children_.size() < kSinCosBatch) return;
+  // left over, too few for a batch, take theirs with their own transforms; a node whose children
+  // turned fewer times than a batch since the last look leaves them all to do so.
+  if (turnedChildren_ < kSinCosBatch) return;
+  turnedChildren_ = 0;
   const Node* turned[kSinCosBatch];
   double angles[kSinCosBatch];
   std::size_t count = 0;
-  bool moved = false;
   for (const auto& child : children_) {
-    if (!child->visible_ || !child->transformDirty_) continue;
-    moved = true;
-    if (!child->needsTrig()) continue;
+    if (!child->visible_ || !child->transformDirty_ || !child->needsTrig()) continue;
     turned[count] = child.get();
     angles[count] = child->rotationRadians();
     if (++count < kSinCosBatch) continue;
@@ -164,11 +166,6 @@ void Node::refreshChildTransforms() const {
     sinCosRadiansBatch(angles, sines, cosines);
     for (std::size_t k = 0; k < count; ++k) turned[k]->keepTrig(sines[k], cosines[k]);
     count = 0;
-  }
-  if (!moved) return;
-  // Then the rest of each transform, in a tight loop of its own too.
-  for (const auto& child : children_) {
-    if (child->visible_) child->refreshTransform();
   }
 }
 
@@ -267,9 +264,9 @@ void Node::visit(const RenderState& parent) {
     self.list->beginGrid(self.world.apply(Rect{0, 0, contentSize_.width, contentSize_.height}), grid_->gridX,
                          grid_->gridY, grid_->offsets.data());
   }
-  // The children that moved take their transforms in passes of their own first, where a visit
-  // each would wait for them. The same arithmetic, so the same bits.
-  refreshChildTransforms();
+  // Before the children are visited, where each would wait for its own. The same arithmetic, so
+  // the same bits.
+  takeChildTrig();
   std::size_t i = 0;
   for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(below);
   draw(self);

@@ -96,7 +96,7 @@ class Node : public Object {
   // ---- transforms --------------------------------------------------------------------------
   // Inline: every visit asks, and most nodes have not moved since the last one.
   const Transform& nodeToParentTransform() const {
-    refreshTransform();
+    if (transformDirty_) updateTransform();
     return transform_;
   }
   Transform nodeToWorldTransform() const;
@@ -184,11 +184,8 @@ class Node : public Object {
   Color3B color_;
 
  private:
-  void refreshTransform() const {
-    if (transformDirty_) updateTransform();
-  }
   void updateTransform() const;
-  void refreshChildTransforms() const;
+  void takeChildTrig() const;
   // The cosine and sine the transform uses, kept for the rotation they were taken for.
   bool needsTrig() const { return !sameBits(trigRotation_, rotation_); }
   double rotationRadians() const {
@@ -206,6 +203,9 @@ class Node : public Object {
   // The rotation whose cosine and sine the transform last used.
   mutable float trigRotation_ = 0;
   mutable float cos_ = 1, sin_ = -0.0f;
+  // Rotations of children set since the last visit took their sines and cosines (a hint only:
+  // a turn counted twice or a child gone since do no harm).
+  mutable std::uint32_t turnedChildren_ = 0;
   std::unique_ptr<GridState> grid_;
 };
 
