@@ -3,7 +3,8 @@
 // 0.4 s through its 40 × 35 grid, so both kinds of frame are measured: one without the shake,
 // and one three frames into it. Drawing a frame and reading it back (what screenshots and
 // goldens add; a window presents instead) are timed apart. Wall-clock time per frame; the CPU
-// column is this thread's, all_threads_cpu_ms the process's, rasteriser threads included.
+// column is this thread's, all_threads_cpu_ms the process's, rasteriser threads included;
+// triangles are those handed to SDL for the frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -151,6 +152,7 @@ void renderFrames(benchmark::State& state, Timed timed, const std::function<bool
     state.counters["queue_ms"] = queueing * perFrame;
     state.counters["gl_ms"] = finishing * perFrame;
     state.counters["quads"] = static_cast<double>(list.quads().size());
+    state.counters["triangles"] = static_cast<double>(renderer.trianglesDrawn());
     state.SetLabel(label(*offscreen));
   }
   Director::shared()->reset();

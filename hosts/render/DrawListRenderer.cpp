@@ -128,6 +128,7 @@ void DrawListRenderer::drawQuads(const eng::DrawList& list, const eng::DrawComma
     SDL_RenderGeometry(renderer_, texture, vertices_.data() + command.first * 4,
                        static_cast<int>(command.count * 4), indices_.data(),
                        static_cast<int>(command.count * 6));
+    triangles_ += command.count * 2;
     return;
   }
   warpQuads(list, command, *copy.coverage);
@@ -158,6 +159,7 @@ void DrawListRenderer::drawQuads(const eng::DrawList& list, const eng::DrawComma
   if (drawn->empty()) return;
   SDL_RenderGeometry(renderer_, texture, warpedPixels_.data(), static_cast<int>(warpedPixels_.size()), drawn->data(),
                      static_cast<int>(drawn->size()));
+  triangles_ += drawn->size() / 3;
 }
 
 void DrawListRenderer::warpQuads(const eng::DrawList& list, const eng::DrawCommand& command,
@@ -268,6 +270,7 @@ void DrawListRenderer::render(const eng::DrawList& list, const ViewMapping& view
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  triangles_ = 0;
   draw(list, view);
   if (overlay) draw(*overlay, view);
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -4,6 +4,7 @@
 // moved by it as they are drawn (no picture in between, so no second pass).
 #include <SDL.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/graphics/DrawList.h"
@@ -25,6 +26,8 @@ class DrawListRenderer {
   // design points to the target's pixels; nothing is drawn outside the design space. An
   // overlay (a host's own notices) is drawn over the list in the same frame.
   void render(const eng::DrawList& list, const ViewMapping& view, const eng::DrawList* overlay = nullptr);
+  // The triangles the last render handed to SDL, the rasteriser's work.
+  std::size_t trianglesDrawn() const { return triangles_; }
 
  private:
   void draw(const eng::DrawList& list, const ViewMapping& view);
@@ -49,6 +52,7 @@ class DrawListRenderer {
   TextureCoverage whiteCoverage_;
   int outputWidth_ = 0;
   int outputHeight_ = 0;
+  std::size_t triangles_ = 0;
   std::vector<SDL_Vertex> vertices_;  // four per quad of the list, in output pixels
   std::vector<int> indices_;          // two triangles per quad, for runs starting at vertex 0
   std::vector<SDL_Rect> clips_;       // the design area at the bottom, nested clips above
