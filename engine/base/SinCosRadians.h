@@ -5,9 +5,10 @@
 // the results are within about an ulp of the library's: rounded to float, as transforms keep
 // them, they come out the same. Outside ±1e5 radians (or NaN and infinities) the library's own
 // functions take over, as the quarter-turn count then no longer fits the reduction.
-// sinCosRadiansBatch takes a batch of angles side by side in vector lanes with the very same
-// operations, so the same bits: their chains of dependent steps then run alongside each other.
+// sinCosClockwiseDegreesBatch takes a batch of angles side by side in vector lanes with the very
+// same operations, so the same bits: their chains of dependent steps then run alongside each other.
 #include <cmath>
+#include <numbers>
 
 namespace eng {
 
@@ -78,20 +79,19 @@ inline void sinCosRadians(double x, double& sine, double& cosine) {
   sincos_detail::turned(quarters, s, c, sine, cosine);
 }
 
-// sinCosRadians of kSinCosBatch angles at once.
-inline constexpr int kSinCosBatch = 8;
-inline void sinCosRadiansBatch(const double (&x)[kSinCosBatch], double (&sine)[kSinCosBatch],
-                               double (&cosine)[kSinCosBatch]) {
-  using Lanes = double __attribute__((vector_size(kSinCosBatch * sizeof(double))));
-  Lanes angles;
-  for (int i = 0; i < kSinCosBatch; ++i) angles[i] = x[i];
-  Lanes quarters, s, c;
-  sincos_detail::reduced(angles, quarters, s, c);
-  for (int i = 0; i < kSinCosBatch; ++i) {
-    if (!sincos_detail::outsideReduction(x[i], sine[i], cosine[i])) {
-      sincos_detail::turned(quarters[i], s[i], c[i], sine[i], cosine[i]);
-    }
-  }
+// Radians of a clockwise angle in degrees, for a double or a vector of doubles (handed back through
+// a reference, as a wide vector returned by value would depend on the build's vector ABI): positive
+// degrees turn clockwise, which in a y-up space is a negative mathematical angle.
+template <class V>
+inline void clockwiseDegreesToRadians(const V& degrees, V& radians) {
+  radians = -degrees * std::numbers::pi / 180.0;
 }
+
+// sinCosRadians of kSinCosBatch clockwise angles in degrees at once, the conversion included (its
+// division too is lane by lane). Out of line and built for wider vectors where the processor has
+// them (see VectorClones.h): the same operations in every lane, so the same bits.
+inline constexpr int kSinCosBatch = 16;
+void sinCosClockwiseDegreesBatch(const float (&degrees)[kSinCosBatch], double (&sine)[kSinCosBatch],
+                                 double (&cosine)[kSinCosBatch]);
 
 }  // namespace eng

@@ -155,15 +155,15 @@ void Node::takeChildTrig() const {
   if (turnedChildren_ < kSinCosBatch) return;
   turnedChildren_ = 0;
   const Node* turned[kSinCosBatch];
-  double angles[kSinCosBatch];
+  float degrees[kSinCosBatch];
   std::size_t count = 0;
   for (const auto& child : children_) {
     if (!child->visible_ || !child->transformDirty_ || !child->needsTrig()) continue;
     turned[count] = child.get();
-    angles[count] = child->rotationRadians();
+    degrees[count] = child->rotation_;
     if (++count < kSinCosBatch) continue;
     double sines[kSinCosBatch], cosines[kSinCosBatch];
-    sinCosRadiansBatch(angles, sines, cosines);
+    sinCosClockwiseDegreesBatch(degrees, sines, cosines);
     for (std::size_t k = 0; k < count; ++k) turned[k]->keepTrig(sines[k], cosines[k]);
     count = 0;
   }

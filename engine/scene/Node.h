@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SinCosRadians.h"
 
 namespace eng {
 
@@ -189,8 +189,9 @@ class Node : public Object {
   // The cosine and sine the transform uses, kept for the rotation they were taken for.
   bool needsTrig() const { return !sameBits(trigRotation_, rotation_); }
   double rotationRadians() const {
-    // Positive degrees turn clockwise, which in a y-up space is a negative mathematical angle.
-    return -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
+    double radians = 0;
+    clockwiseDegreesToRadians(static_cast<double>(rotation_), radians);
+    return radians;
   }
   void keepTrig(double sine, double cosine) const {
     cos_ = static_cast<float>(cosine);

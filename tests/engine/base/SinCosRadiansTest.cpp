@@ -21,7 +21,8 @@ bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The float sine and cosine a node takes for a rotation in degrees, against the library's.
 int floatMismatches(float degrees) {
-  const double radians = -static_cast<double>(degrees) * std::numbers::pi / 180;
+  double radians = 0;
+  eng::clockwiseDegreesToRadians(static_cast<double>(degrees), radians);
   double s = 0, c = 0;
   eng::sinCosRadians(radians, s, c);
   return (sameBits(static_cast<float>(s), static_cast<float>(std::sin(radians))) ? 0 : 1) +
@@ -61,30 +62,34 @@ TEST(SinCosRadians, QuarterTurnsZeroAndWhatTheLibraryTakesOver) {
 }
 
 // A batch at a time, each lane is what one at a time gives, bit for bit, whatever the others hold:
-// a node's transform must not depend on whether its sine came in a batch.
+// a node's transform must not depend on whether its sine came in a batch. Only a NaN's sign may
+// differ: the compiler folds the negation of the degrees into the constant as it sees fit.
 TEST(SinCosRadians, ABatchAtATimeIsEachOneAtATimeBitForBit) {
   constexpr int kBatch = eng::kSinCosBatch;
-  std::vector<double> angles = {0.0, -0.0, 1e-30, -1e-30, 0x1p-27, std::numbers::pi / 2, -std::numbers::pi,
-                                3 * std::numbers::pi / 4, 99999.9, -99999.9, 1e5, 2e5, -7e9,
-                                std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
-  for (int quarter = -2880; quarter <= 2880; ++quarter) {
-    angles.push_back(-static_cast<double>(static_cast<float>(quarter) / 4) * std::numbers::pi / 180);
-  }
+  // Degrees: zero either way, tiny, whole quarter turns, near and beyond the reduction's bound
+  // (1e5 radians), infinities and NaN.
+  std::vector<float> angles = {0.0f, -0.0f, 1e-30f, -1e-30f, 0x1p-22f, 90, -180, 135, 5729577.0f, -5729578.0f,
+                               6e6f, -4e8f, std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  for (int quarter = -2880; quarter <= 2880; ++quarter) angles.push_back(static_cast<float>(quarter) / 4);
   std::mt19937 generator(4);
-  std::uniform_real_distribution<double> manyTurns(-2e4, 2e4);
+  std::uniform_real_distribution<float> manyTurns(-1e6f, 1e6f);
   for (int i = 0; i < 20000; ++i) angles.push_back(manyTurns(generator));
   // Shuffled, and every window of the list taken, so that special angles share a batch with
   // ordinary ones in every lane.
   std::shuffle(angles.begin(), angles.end(), generator);
   int mismatches = 0;
   for (std::size_t first = 0; first + kBatch <= angles.size(); ++first) {
-    double x[kBatch], s[kBatch], c[kBatch];
-    std::copy_n(angles.begin() + static_cast<std::ptrdiff_t>(first), kBatch, x);
-    eng::sinCosRadiansBatch(x, s, c);
+    float degrees[kBatch];
+    double s[kBatch], c[kBatch];
+    std::copy_n(angles.begin() + static_cast<std::ptrdiff_t>(first), kBatch, degrees);
+    eng::sinCosClockwiseDegreesBatch(degrees, s, c);
     for (int k = 0; k < kBatch; ++k) {
-      double sine = 0, cosine = 0;
-      eng::sinCosRadians(x[k], sine, cosine);
-      mismatches += (sameBits(s[k], sine) ? 0 : 1) + (sameBits(c[k], cosine) ? 0 : 1);
+      double radians = 0, sine = 0, cosine = 0;
+      eng::clockwiseDegreesToRadians(static_cast<double>(degrees[k]), radians);
+      eng::sinCosRadians(radians, sine, cosine);
+      const auto alike = [](double a, double b) { return sameBits(a, b) || (std::isnan(a) && std::isnan(b)); };
+      mismatches += (alike(s[k], sine) ? 0 : 1) + (alike(c[k], cosine) ? 0 : 1);
     }
   }
   EXPECT_EQ(mismatches, 0);
