@@ -149,24 +149,29 @@ void Node::updateTransform() const {
 
 void Node::takeChildTrig() const {
   // The sines and cosines of the children that turned, a batch at a time: each is a long chain of
-  // dependent steps, and a batch side by side in vector lanes takes little longer than one. Those
-  // left over, too few for a batch, take theirs with their own transforms; a node whose children
-  // turned fewer times than a batch since the last look leaves them all to do so.
+  // dependent steps, and a batch side by side in vector lanes takes little longer than one. A node
+  // whose children turned fewer times than a batch since the last look leaves them to take theirs
+  // with their own transforms.
   if (turnedChildren_ < kSinCosBatch) return;
   turnedChildren_ = 0;
   const Node* turned[kSinCosBatch];
-  float degrees[kSinCosBatch];
+  float degrees[kSinCosBatch] = {};
   std::size_t count = 0;
-  for (const auto& child : children_) {
-    if (!child->visible_ || !child->transformDirty_ || !child->needsTrig()) continue;
-    turned[count] = child.get();
-    degrees[count] = child->rotation_;
-    if (++count < kSinCosBatch) continue;
+  const auto takeBatch = [&] {
     double sines[kSinCosBatch], cosines[kSinCosBatch];
     sinCosClockwiseDegreesBatch(degrees, sines, cosines);
     for (std::size_t k = 0; k < count; ++k) turned[k]->keepTrig(sines[k], cosines[k]);
     count = 0;
+  };
+  for (const auto& child : children_) {
+    if (!child->visible_ || !child->transformDirty_ || !child->needsTrig()) continue;
+    turned[count] = child.get();
+    degrees[count] = child->rotation_;
+    if (++count == kSinCosBatch) takeBatch();
   }
+  // The last few too: a batch costs about what one of them alone does. The lanes past them hold
+  // earlier angles (or none), whose results go nowhere.
+  if (count > 0) takeBatch();
 }
 
 Transform Node::nodeToWorldTransform() const {
