@@ -53,12 +53,6 @@ inline void writeQuad(Quad& out, const Transform& world, const Rect& local, cons
   storeQuad(out, x, y, uv, bitCast<std::uint32_t>(color));
 }
 
-inline Quad makeQuad(const Transform& world, const Rect& local, const Rect& uv, Color4B color) {
-  Quad quad;
-  writeQuad(quad, world, local, uv, color);
-  return quad;
-}
-
 // A node's colour with its displayed opacity, as straight-alpha vertex colour.
 constexpr Color4B vertexColor(Color3B color, std::uint8_t opacity) {
   return Color4B{color.r, color.g, color.b, opacity};

@@ -188,15 +188,14 @@ class Cutter {
   // The vertex at grid point p, moved by `offset` (design points).
   WarpVertex vertexAt(GridPoint p, eng::Point offset) const {
     const Along a = along(p);
-    const auto mix = [&a](float base, float d1, float d2) { return a.mix(base, d1, d2); };
     return {grid_.rect.minX() + p.x * cellWidth_ + offset.x,
             grid_.rect.minY() + p.y * cellHeight_ + offset.y,
-            mix(base_.u, along1_.u, along2_.u),
-            mix(base_.v, along1_.v, along2_.v),
-            mix(base_.r, along1_.r, along2_.r),
-            mix(base_.g, along1_.g, along2_.g),
-            mix(base_.b, along1_.b, along2_.b),
-            mix(base_.a, along1_.a, along2_.a)};
+            a.mix(base_.u, along1_.u, along2_.u),
+            a.mix(base_.v, along1_.v, along2_.v),
+            a.mix(base_.r, along1_.r, along2_.r),
+            a.mix(base_.g, along1_.g, along2_.g),
+            a.mix(base_.b, along1_.b, along2_.b),
+            a.mix(base_.a, along1_.a, along2_.a)};
   }
 
   eng::Point offsetOf(int i, int j) const {

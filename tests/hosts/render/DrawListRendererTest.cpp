@@ -22,7 +22,9 @@ constexpr Rgba kBlue{0, 0, 255, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
 
 eng::Quad quad(const Rect& design, Color4B color, const Rect& uv = Rect(0, 0, 1, 1)) {
-  return eng::makeQuad(eng::Transform{}, design, uv, color);
+  eng::Quad out;
+  eng::writeQuad(out, eng::Transform{}, design, uv, color);
+  return out;
 }
 
 void fill(DrawList& list, const Rect& design, Color4B color, eng::BlendMode blend = eng::BlendMode::Alpha) {
