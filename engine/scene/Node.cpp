@@ -103,7 +103,6 @@ Node* Node::getChildByTag(int tag) const {
 
 // Setting what a node already has (bit for bit) keeps its transform: game code often sets
 // positions and scales every frame whether they moved or not.
-void Node::setPosition(Point p) { setKeepingTransform(position_, p); }
 void Node::setAnchorPoint(Point anchor) { setKeepingTransform(anchor_, anchor); }
 Point Node::getAnchorPointInPoints() const {
   return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
@@ -115,12 +114,6 @@ void Node::setScale(float s) {
 }
 void Node::setScaleX(float s) { setKeepingTransform(scaleX_, s); }
 void Node::setScaleY(float s) { setKeepingTransform(scaleY_, s); }
-void Node::setRotation(float degrees) {
-  if (sameBits(rotation_, degrees)) return;
-  rotation_ = degrees;
-  markTransformDirty();
-  if (parent_) ++parent_->turnedChildren_;
-}
 void Node::setIgnoreAnchorPointForPosition(bool ignore) { setKeepingTransform(ignoreAnchor_, ignore); }
 
 void Node::updateTransform() const {

@@ -59,7 +59,8 @@ class Node : public Object {
   void setTag(int tag) { tag_ = tag; }
 
   // ---- geometry (design points; angles in degrees, positive clockwise) --------------------
-  void setPosition(Point p);
+  // Inline, with setRotation: moves and turns run every frame on many nodes.
+  void setPosition(Point p) { setKeepingTransform(position_, p); }
   void setPosition(float x, float y) { setPosition(Point{x, y}); }
   Point getPosition() const { return position_; }
   float getPositionX() const { return position_.x; }
@@ -75,7 +76,12 @@ class Node : public Object {
   float getScale() const { return scaleX_; }
   float getScaleX() const { return scaleX_; }
   float getScaleY() const { return scaleY_; }
-  void setRotation(float degrees);
+  void setRotation(float degrees) {
+    if (sameBits(rotation_, degrees)) return;
+    rotation_ = degrees;
+    markTransformDirty();
+    if (parent_) ++parent_->turnedChildren_;
+  }
   float getRotation() const { return rotation_; }
   void setVisible(bool visible) { visible_ = visible; }
   bool isVisible() const { return visible_; }
