@@ -4,23 +4,6 @@
 
 namespace eng {
 
-double CompositeAction::advance(double dt) {
-  if (done_) return dt;
-  if (wasStopped()) return 0;
-  const double left = step(dt);
-  if (wasStopped()) {
-    done_ = true;
-    return 0;
-  }
-  if (left >= 0) {
-    done_ = true;
-    elapsed_ += dt - left;
-  } else {
-    elapsed_ += dt;
-  }
-  return left;
-}
-
 void CompositeAction::update(float t) {
   if (!std::isfinite(duration_)) return;
   const double ahead = static_cast<double>(t) * duration_ - elapsed_;

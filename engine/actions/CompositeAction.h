@@ -7,13 +7,28 @@ namespace eng {
 
 class CompositeAction : public IntervalAction {
  public:
-  double advance(double dt) override;
+  double advance(double dt) override {
+    if (done_) return dt;
+    if (wasStopped()) return 0;
+    const double left = step(dt);
+    if (wasStopped()) {
+      done_ = true;
+      return 0;
+    }
+    if (left >= 0) {
+      done_ = true;
+      elapsed_ += dt - left;
+    } else {
+      elapsed_ += dt;
+    }
+    return left;
+  }
   // Seeks to t × duration by stepping the parts; an earlier time than reached is ignored, so
   // only forward-moving wrappers (easings) should drive a composite through update.
   void update(float t) override;
 
  protected:
-  using IntervalAction::IntervalAction;
+  explicit CompositeAction(float duration) : IntervalAction(duration) { advancing_ = Advancing::Composite; }
   // Steps the parts by dt seconds; the same return convention as advance.
   virtual double step(double dt) = 0;
   // True when a part's step stopped this action (its node went, or a call-back stopped it):

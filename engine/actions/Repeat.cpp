@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/actions/AdvanceAction.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/platform/Log.h"
 
@@ -40,7 +41,7 @@ void Repeat::stop() {
 double Repeat::step(double dt) {
   double left = dt;
   while (rounds_ < times_) {
-    left = action_->advance(left);
+    left = advanceAction(*action_, left);
     if (wasStopped() || left < 0) return left;
     action_->stop();
     if (++rounds_ < times_) action_->startWithTarget(target_);
@@ -71,7 +72,7 @@ double RepeatForever::step(double dt) {
   double left = dt;
   for (;;) {
     const double before = left;
-    left = action_->advance(left);
+    left = advanceAction(*action_, left);
     if (wasStopped() || left < 0) return left;
     action_->stop();
     action_->startWithTarget(target_);

@@ -1,6 +1,7 @@
 #include "engine/actions/Sequence.h"
 
 #include "engine/actions/ActionArgs.h"
+#include "engine/actions/AdvanceAction.h"
 
 namespace eng {
 namespace {
@@ -39,7 +40,7 @@ double Sequence::step(double dt) {
   double left = dt;
   while (current_ < actions_.size()) {
     FiniteTimeAction* action = actions_[current_].get();
-    left = action->advance(left);
+    left = advanceAction(*action, left);
     if (wasStopped() || left < 0) return left;
     action->stop();
     if (++current_ < actions_.size()) actions_[current_]->startWithTarget(target_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/ActionArgs.h"
+#include "engine/actions/AdvanceAction.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 
@@ -50,7 +51,7 @@ double Spawn::step(double dt) {
   double stillRunning = 0;
   for (std::size_t i = 0; i < actions_.size(); ++i) {
     if (!running_[i]) continue;
-    const double partLeft = actions_[i]->advance(dt);
+    const double partLeft = advanceAction(*actions_[i], dt);
     if (wasStopped()) return partLeft;
     if (partLeft < 0) {
       stillRunning = std::min(stillRunning, partLeft);

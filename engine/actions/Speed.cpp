@@ -1,5 +1,6 @@
 #include "engine/actions/Speed.h"
 
+#include "engine/actions/AdvanceAction.h"
 #include "engine/platform/Log.h"
 
 namespace eng {
@@ -37,7 +38,7 @@ void Speed::stop() {
 double Speed::step(double dt) {
   if (speed_ == 0) return -1;
   // The inner action's left-over time is its own; at this pace it is worth less or more.
-  return inner_->advance(dt * speed_) / speed_;
+  return advanceAction(*inner_, dt * speed_) / speed_;
 }
 
 // The copy of an interval action is an interval action of the same kind.
