@@ -28,22 +28,24 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 void Sequence::startWithTarget(Node* target) {
   CompositeAction::startWithTarget(target);
   current_ = 0;
-  if (!actions_.empty()) actions_.front()->startWithTarget(target);
+  running_ = actions_.empty() ? nullptr : actions_.front().get();
+  if (running_) running_->startWithTarget(target);
 }
 
 void Sequence::stop() {
-  if (!wasStopped() && current_ < actions_.size()) actions_[current_]->stop();
+  if (!wasStopped() && running_) running_->stop();
   CompositeAction::stop();
 }
 
 double Sequence::step(double dt) {
   double left = dt;
-  while (current_ < actions_.size()) {
-    FiniteTimeAction* action = actions_[current_].get();
+  while (running_) {
+    FiniteTimeAction* action = running_;
     left = advanceAction(*action, left);
     if (wasStopped() || left < 0) return left;
     action->stop();
-    if (++current_ < actions_.size()) actions_[current_]->startWithTarget(target_);
+    running_ = ++current_ < actions_.size() ? actions_[current_].get() : nullptr;
+    if (running_) running_->startWithTarget(target_);
   }
   return left;
 }

@@ -26,6 +26,9 @@ class Sequence : public CompositeAction {
   explicit Sequence(std::vector<Ref<FiniteTimeAction>> actions);
   std::vector<Ref<FiniteTimeAction>> actions_;
   std::size_t current_ = 0;
+  // actions_[current_], or none once all have run: a step reaches it without going through the
+  // list.
+  FiniteTimeAction* running_ = nullptr;
 };
 
 }  // namespace eng
