@@ -5,8 +5,8 @@
 namespace eng {
 
 void ParticleArrays::reserve(std::size_t capacity, std::size_t live) {
-  // Whole groups of four keep every array on a 16-byte boundary for the vector loops.
-  capacity = (capacity + 3) & ~std::size_t{3};
+  // Whole groups also keep every array on a 32-byte boundary for the vector loops.
+  capacity = wholeGroups(capacity);
   if (capacity <= capacity_) return;
   std::vector<float> grown(kFieldCount * capacity);
   for (std::size_t f = 0; f < kFieldCount; ++f) {

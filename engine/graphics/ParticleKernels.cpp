@@ -86,7 +86,10 @@ template <bool kSpins, bool kTurned>
   const float wb = kTurned ? w.b : 0, wc = kTurned ? w.c : 0;
   alignas(32) CornerPosition corners[4][kQuadChunk];
   alignas(32) std::uint32_t colors[kQuadChunk];
-  for (std::size_t j = 0; j < n; ++j) {
+  // The free slots of the last group too (see ParticleArrays::kGroup): their quads go nowhere.
+  static_assert(kQuadChunk % ParticleArrays::kGroup == 0);
+  const std::size_t lanes = ParticleArrays::wholeGroups(n);
+  for (std::size_t j = 0; j < lanes; ++j) {
     // Spin turns clockwise, like node rotation: the particle's x axis is (cos, -sin).
     float s = 0, c = 1;
     if constexpr (kSpins) sinCosDegrees(rotation[j], s, c);
@@ -115,22 +118,26 @@ template <bool kSpins, bool kTurned>
 
 ENG_VECTOR_CLONES std::size_t stepParticles(ParticleArrays& p, std::size_t count, Point gravity, float dt) {
   using F = ParticleArrays;
+  // The free slots of the last group step along with the live ones (see ParticleArrays::kGroup).
+  const std::size_t slots = ParticleArrays::wholeGroups(count);
   float* life = p[F::kTimeToLive];
-  std::size_t expired = 0;
-  for (std::size_t i = 0; i < count; ++i) {
+  // Only the live ones count, in 32-bit lanes as the lives take (a pool holds far fewer).
+  const auto live = static_cast<std::uint32_t>(count), lanes = static_cast<std::uint32_t>(slots);
+  std::uint32_t expired = 0;
+  for (std::uint32_t i = 0; i < lanes; ++i) {
     life[i] -= dt;
-    expired += life[i] <= 0 ? 1 : 0;
+    expired += life[i] <= 0 && i < live ? 1 : 0;
   }
   stepMotion(p[F::kPosX], p[F::kPosY], p[F::kVelX], p[F::kVelY], p[F::kRadialAccel], p[F::kTangentialAccel],
-             gravity, dt, count);
-  stepLinear(p[F::kRed], p[F::kRedPerSecond], dt, count);
-  stepLinear(p[F::kGreen], p[F::kGreenPerSecond], dt, count);
-  stepLinear(p[F::kBlue], p[F::kBluePerSecond], dt, count);
-  stepLinear(p[F::kAlpha], p[F::kAlphaPerSecond], dt, count);
-  stepLinear(p[F::kRotation], p[F::kRotationPerSecond], dt, count);
+             gravity, dt, slots);
+  stepLinear(p[F::kRed], p[F::kRedPerSecond], dt, slots);
+  stepLinear(p[F::kGreen], p[F::kGreenPerSecond], dt, slots);
+  stepLinear(p[F::kBlue], p[F::kBluePerSecond], dt, slots);
+  stepLinear(p[F::kAlpha], p[F::kAlphaPerSecond], dt, slots);
+  stepLinear(p[F::kRotation], p[F::kRotationPerSecond], dt, slots);
   float* size = p[F::kSize];
-  stepLinear(size, p[F::kSizePerSecond], dt, count);
-  for (std::size_t i = 0; i < count; ++i) size[i] = std::max(0.0f, size[i]);
+  stepLinear(size, p[F::kSizePerSecond], dt, slots);
+  for (std::size_t i = 0; i < slots; ++i) size[i] = std::max(0.0f, size[i]);
   return expired;
 }
 

@@ -12,7 +12,8 @@ namespace eng {
 
 // Steps the first `count` particles by dt seconds: life, motion under gravity (points per
 // second squared) and their own radial and tangential accelerations, colour, size and spin.
-// Returns how many have no life left.
+// The free slots up to the end of the last group step along (ParticleArrays::kGroup).
+// Returns how many of the `count` have no life left.
 std::size_t stepParticles(ParticleArrays& particles, std::size_t count, Point gravity, float dt);
 
 // Writes the first `count` particles into out[0, count) as quads of the whole texture, turned by
