@@ -6,7 +6,7 @@ PLAY_DIR := build/play
 export ASAN_OPTIONS ?= detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:detect_stack_use_after_return=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps test-build test shuffle release play balance web web-play web-test web-bench fuzz soak clean
+.PHONY: deps test-build test shuffle release bench play balance web web-play web-test web-bench fuzz soak clean
 
 deps:
 	@tools/install-deps.sh
@@ -27,6 +27,11 @@ shuffle: test-build
 release: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS)
+
+# Every benchmark in turn, each printing its figures; BENCH_CPU=N pins the single-threaded ones to
+# core N, which steady figures need.
+bench: release
+	tools/run-benchmarks.sh build/release $(BENCH_CPU)
 
 play: deps
 	cmake -S . -B $(PLAY_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUMBLEROO_TESTS=OFF -DTUMBLEROO_BENCH=OFF
