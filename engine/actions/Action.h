@@ -58,6 +58,8 @@ class FiniteTimeAction : public Action {
 class IntervalAction : public FiniteTimeAction {
  public:
   void startWithTarget(Node* target) override;
+  // advanceAction calls this one directly for every interval action but the composites: a
+  // subclass that steps otherwise sets advancing_ to Own in its constructor.
   double advance(double dt) override {
     if (done_) return dt;
     elapsed_ += dt;

@@ -7,7 +7,7 @@ namespace eng {
 
 class CompositeAction : public IntervalAction {
  public:
-  double advance(double dt) override {
+  double advance(double dt) final {
     if (done_) return dt;
     if (wasStopped()) return 0;
     const double left = step(dt);
