@@ -77,10 +77,7 @@ class Node : public Object {
   float getScaleX() const { return scaleX_; }
   float getScaleY() const { return scaleY_; }
   void setRotation(float degrees) {
-    if (sameBits(rotation_, degrees)) return;
-    rotation_ = degrees;
-    markTransformDirty();
-    if (parent_) ++parent_->turnedChildren_;
+    if (setKeepingTransform(rotation_, degrees) && parent_) ++parent_->turnedChildren_;
   }
   float getRotation() const { return rotation_; }
   void setVisible(bool visible) { visible_ = visible; }
@@ -161,12 +158,14 @@ class Node : public Object {
 
  protected:
   void markTransformDirty() { transformDirty_ = true; }
-  // Sets a field of the transform, which stays valid when the value is the same bit for bit.
+  // Sets a field of the transform, which stays valid when the value is the same bit for bit;
+  // true when it changed.
   template <class T>
-  void setKeepingTransform(T& field, const T& value) {
-    if (sameBits(field, value)) return;
+  bool setKeepingTransform(T& field, const T& value) {
+    if (sameBits(field, value)) return false;
     field = value;
     markTransformDirty();
+    return true;
   }
   void sortChildrenIfNeeded();
   void detachChild(Node* child, std::size_t index, bool cleanup);
