@@ -37,7 +37,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "game/StartScene.h"
-#include "hosts/headless/HeadlessHost.h"
+#include "hosts/core/FrameDriver.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "engine/scene/Layer.h"
 #include "game/StartScene.h"
 #include "game/TXDisplayScore.h"
-#include "hosts/headless/HeadlessHost.h"
-#include "hosts/headless/sim/Bot.h"
-#include "hosts/headless/sim/SimPlatformAnswers.h"
+#include "hosts/core/FrameDriver.h"
+#include "hosts/headless/Bot.h"
+#include "hosts/headless/SimPlatformAnswers.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
-#include "hosts/headless/HeadlessHost.h"
-#include "hosts/replay/GameInput.h"
+#include "hosts/core/FrameDriver.h"
+#include "hosts/core/GameInput.h"
 #include "hosts/replay/RecordingWriter.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "game/StartScene.h"
-#include "hosts/headless/HeadlessHost.h"
-#include "hosts/headless/sim/Bot.h"
+#include "hosts/core/FrameDriver.h"
+#include "hosts/headless/Bot.h"
 #include "hosts/render/DrawListRenderer.h"
 #include "hosts/render/OffscreenRenderer.h"
 

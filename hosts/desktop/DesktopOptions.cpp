@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "hosts/headless/OptionNumbers.h"
+#include "hosts/core/OptionNumbers.h"
 
 namespace tumbleroo::desktop {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "hosts/headless/sim/SceneTrace.h"
-#include "hosts/headless/sim/TraceWriter.h"
+#include "hosts/trace/SceneTrace.h"
+#include "hosts/trace/TraceWriter.h"
 
 namespace tumbleroo::desktop {
 

@@ -4,7 +4,7 @@
 // and one more every 60 frames, so a stamp draws alike in each run of the same frames.
 #include <ctime>
 
-#include "hosts/headless/HeadlessHost.h"
+#include "hosts/core/FrameDriver.h"
 
 namespace tumbleroo::replay {
 

@@ -2,7 +2,7 @@
 // The app's Java part, as the connector has it by default, with every answer it gives written to
 // the recording as it is handed to the game.
 #include "TXLibrary/bridge/TXPlatformAnswers.h"
-#include "hosts/headless/HeadlessHost.h"
+#include "hosts/core/FrameDriver.h"
 #include "hosts/replay/RecordingWriter.h"
 
 namespace tumbleroo::replay {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/replay/InputEvent.h"
+#include "hosts/core/InputEvent.h"
 
 namespace tumbleroo::replay::text {
 

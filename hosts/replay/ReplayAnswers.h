@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "TXLibrary/bridge/TXPlatformAnswers.h"
-#include "hosts/headless/HeadlessHost.h"
-#include "hosts/replay/InputEvent.h"
+#include "hosts/core/FrameDriver.h"
+#include "hosts/core/InputEvent.h"
 
 namespace tumbleroo::replay {
 

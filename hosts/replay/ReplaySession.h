@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "hosts/headless/HeadlessHost.h"
-#include "hosts/replay/GameInput.h"
+#include "hosts/core/FrameDriver.h"
+#include "hosts/core/GameInput.h"
 #include "hosts/replay/Recording.h"
 #include "hosts/replay/ReplayAnswers.h"
 

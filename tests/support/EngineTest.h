@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/SoundEngine.h"
-#include "hosts/headless/HeadlessHost.h"
+#include "hosts/core/FrameDriver.h"
 #include "tests/support/TempDir.h"
 
 namespace eng {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "hosts/headless/sim/Bot.h"
+#include "hosts/headless/Bot.h"
 #include "hosts/render/DrawListRenderer.h"
 #include "hosts/render/OffscreenRenderer.h"
 #include "hosts/render/PngFile.h"

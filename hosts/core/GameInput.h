@@ -1,0 +1,56 @@
+#pragma once
+// The one door through which a host hands the game its input: touches, the game's keys, typed
+// text, the trips to the background, new surface sizes and the on-screen keyboard. A recording
+// host attaches a writer and every event is written as it passes; a replay hands the recorded
+// events to the same door, so both runs feed the game alike.
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "hosts/core/FrameDriver.h"
+#include "hosts/core/GameKeys.h"
+#include "hosts/core/InputEvent.h"
+
+namespace tumbleroo::replay {
+
+class RecordingWriter;
+
+class GameInput {
+ public:
+  // Touches go to the game through `frames`, which also counts the frames.
+  explicit GameInput(eng::HeadlessHost& frames) : frames_(frames), keys_(frames) {}
+
+  // Not owned; none stops recording.
+  void setRecorder(RecordingWriter* recorder) { recorder_ = recorder; }
+
+  void touchBegan(int id, eng::Point design) { touch(InputKind::TouchBegan, id, design); }
+  void touchMoved(int id, eng::Point design) { touch(InputKind::TouchMoved, id, design); }
+  void touchEnded(int id, eng::Point design) { touch(InputKind::TouchEnded, id, design); }
+  void touchCancelled(int id, eng::Point design) { touch(InputKind::TouchCancelled, id, design); }
+  // A key taps the button it stands for on the running scene (see KeyTargets.h).
+  void pressKey(input::GameKey key);
+  input::GameKeys& keys() { return keys_; }
+  // Into the text field the game attached to the keyboard.
+  void typeText(const std::string& utf8);
+  void pressBackspace() { simple(InputKind::Backspace); }
+  void pressEnter() { simple(InputKind::Enter); }
+  void enterBackground() { simple(InputKind::Background); }
+  void enterForeground() { simple(InputKind::Foreground); }
+  // The surface's new size in pixels: the view's frame.
+  void resizeSurface(int width, int height);
+  // The on-screen keyboard slides in to `rect` (design points) or out, over `seconds`.
+  void showKeyboard(eng::Rect rect, float seconds);
+  void hideKeyboard(float seconds);
+
+  // Hands the game one event (its frame is only recorded, not checked).
+  void apply(const InputEvent& event);
+
+ private:
+  void touch(InputKind kind, int id, eng::Point design);
+  void simple(InputKind kind);
+
+  eng::HeadlessHost& frames_;
+  input::GameKeys keys_;
+  RecordingWriter* recorder_ = nullptr;
+};
+
+}  // namespace tumbleroo::replay

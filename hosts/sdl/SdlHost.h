@@ -1,0 +1,114 @@
+#pragma once
+// The desktop window: 960 × 640 and resizable, the design space letterboxed into its drawable,
+// fixed 1/60 s director steps, mouse, fingers and keys into the engine, the draw list on screen
+// with the platform's notices over it.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "hosts/sdl/AutoPlayer.h"
+#include "hosts/sdl/FramePacer.h"
+#include "hosts/sdl/SdlKeyboard.h"
+#include "hosts/sdl/SdlTouches.h"
+#include "hosts/core/FrameDriver.h"
+#include "hosts/sdl/NoticeOverlay.h"
+#include "hosts/render/DrawListRenderer.h"
+#include "hosts/core/GameInput.h"
+
+class SceneTrace;
+namespace tumbleroo::replay {
+class ReplaySession;
+}
+
+namespace tumbleroo::desktop {
+
+class DesktopHost {
+ public:
+  static constexpr int kWindowWidth = 960;  // twice the design size
+  static constexpr int kWindowHeight = 640;
+
+  // Opens the window and its renderer; none, with SDL's reason in `error`, when it cannot.
+  static std::unique_ptr<DesktopHost> create(std::string& error);
+  ~DesktopHost();
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  // The drawable's size in pixels: the surface the library is given.
+  int surfaceWidth() const;
+  int surfaceHeight() const;
+  std::string describe() const;  // video and render drivers, for the start-up line
+  SDL_Window* window() const { return window_; }
+
+  // Runs until the window is closed or Q is pressed or, with autoplayFrames, until that many
+  // frames were played by the auto player, or a replay's last recorded frame. Returns the exit
+  // status.
+  int run(std::optional<long> autoplayFrames);
+  // The frame loop one turn at a time, for a platform that calls back once per display frame
+  // (the browser): begin, then advance on every call; run is these two in a loop.
+  void begin(std::optional<long> autoplayFrames);
+  // The director steps due by the wall clock (at most `most`), each after the events that came
+  // before it, and a draw when any ran; with none due, only the events. Returns the steps run.
+  int advance(int most = std::numeric_limits<int>::max());
+  std::uint64_t stepsRun() const { return frames_.framesRun(); }
+  // Whether closing the window or Q ends the run (true); a page is closed by its tab, not by
+  // the game, so the browser turns it off.
+  void setQuittable(bool quittable) { quittable_ = quittable; }
+  int autoplayTaps() const { return autoplayer_ ? autoplayer_->taps() : 0; }
+
+  // Where notices for the window come from (the platform stand-in's queue), asked once a frame
+  // until it has none; none installed: no notices.
+  using NoticeSource = std::function<std::optional<std::string>()>;
+  void setNoticeSource(NoticeSource source) { noticeSource_ = std::move(source); }
+  const notice::NoticeOverlay& notices() const { return notices_; }
+  // The door of everything the window hands the game (a recording attaches to it), its keys
+  // among them, and the frames that count the run.
+  replay::GameInput& input() { return input_; }
+  input::GameKeys& keys() { return input_.keys(); }
+  const eng::HeadlessHost& frames() const { return frames_; }
+  // Not owned. With a replay the game is fed the recorded input and nothing of the window's
+  // (which still shows it, and closes); none plays.
+  void setReplay(replay::ReplaySession* replay) { replay_ = replay; }
+  // Not owned; stamped around every frame.
+  void setSceneTrace(SceneTrace* trace) { trace_ = trace; }
+
+ private:
+  DesktopHost(SDL_Window* window, SDL_Renderer* renderer);
+  void pollEvents();
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  void updateBackground();
+  void updateFrameSize();
+  void pushTap(eng::Point design);
+  void stepOnce();
+  void takeNotices();
+  render::ViewMapping mapping() const;
+  void draw();
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  render::DrawListRenderer drawer_;
+  eng::HeadlessHost frames_;  // feeds the director its frames and touches
+  replay::GameInput input_{frames_};
+  SdlTouches touches_{input_};
+  SdlKeyboard keyboard_{input_};
+  FramePacer pacer_;
+  std::optional<AutoPlayer> autoplayer_;
+  NoticeSource noticeSource_;
+  notice::NoticeOverlay notices_;
+  std::optional<long> autoplayFrames_;
+  long framesRun_ = 0;
+  bool quittable_ = true;
+  replay::ReplaySession* replay_ = nullptr;
+  SceneTrace* trace_ = nullptr;
+  bool quit_ = false;
+  bool hidden_ = false;
+  bool unfocused_ = false;
+  bool background_ = false;
+};
+
+}  // namespace tumbleroo::desktop

@@ -1,0 +1,38 @@
+#pragma once
+// The host's side of the on-screen keyboard: SDL text input, Backspace and Enter go through the
+// game's input door into eng::Keyboard, and the game's requests to open and close it start and
+// stop text input and announce (through the door too) a keyboard along the bottom of the design
+// space.
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/base/Geometry.h"
+#include "hosts/core/GameInput.h"
+
+namespace tumbleroo::desktop {
+
+class SdlKeyboard {
+ public:
+  // Where the keyboard shows, design points: the height of a phone's landscape keyboard.
+  static constexpr eng::Rect kKeyboardRect{0, 0, 480, 162};
+  static constexpr float kSlideSeconds = 0.25f;
+
+  // Becomes eng::Keyboard's host; text input stays off until the game opens the keyboard.
+  explicit SdlKeyboard(replay::GameInput& input);
+  ~SdlKeyboard();
+  SdlKeyboard(const SdlKeyboard&) = delete;
+  SdlKeyboard& operator=(const SdlKeyboard&) = delete;
+
+  // Takes text-input and key events (true when it took the event).
+  bool handle(const SDL_Event& event);
+  // Shows or hides the keyboard as the game last asked; called between frames, so the game
+  // hears of it after its request, as from a real keyboard, never inside it.
+  void applyRequests();
+
+ private:
+  replay::GameInput& input_;
+  std::optional<bool> requested_;  // open (true) or closed, not yet applied
+};
+
+}  // namespace tumbleroo::desktop

@@ -1,0 +1,174 @@
+// The desktop window's life on SDL's offscreen video driver: hiding it or taking its focus sends
+// the application to the background once, getting both back brings it to the foreground, a
+// resized drawable becomes the view's frame, closing the window ends the run with status 0, and
+// a recording holds everything the window hands the game.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Keyboard.h"
+#include "hosts/sdl/SdlHost.h"
+#include "hosts/replay/RecordSession.h"
+#include "hosts/replay/RecordingReader.h"
+#include "tests/hosts/sdl/SdlEvents.h"
+#include "tests/support/EngineTest.h"
+
+namespace tumbleroo::test {
+namespace {
+
+using tumbleroo::desktop::DesktopHost;
+
+class RecordingApplication : public eng::Application {
+ public:
+  bool initInstance() override { return true; }
+  bool applicationDidFinishLaunching() override { return true; }
+  void applicationDidEnterBackground() override { calls.push_back("background"); }
+  void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+  std::vector<std::string> calls;
+};
+
+class DesktopHostTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    std::string error;
+    host = DesktopHost::create(error);
+    ASSERT_NE(host, nullptr) << error;
+  }
+  void TearDown() override {
+    host.reset();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    EngineTest::TearDown();
+  }
+  void windowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(id);
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+  void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  // A few frames, in which the host reads the pushed events.
+  void play() { ASSERT_EQ(host->run(3), 0); }
+
+  RecordingApplication app;
+  std::unique_ptr<DesktopHost> host;
+};
+
+TEST_F(DesktopHostTest, HidingOrLosingFocusIsTheBackgroundUntilBothAreBack) {
+  play();
+  EXPECT_TRUE(app.calls.empty());
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  play();
+  EXPECT_EQ(app.calls, (std::vector<std::string>{"background"}));
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  play();
+  EXPECT_EQ(app.calls.size(), 1u);  // still without focus
+  windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  play();
+  EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
+}
+
+TEST_F(DesktopHostTest, TheViewFollowsTheDrawableAndClosingEndsTheRun) {
+  play();
+  EXPECT_EQ(eng::GLView::shared()->getFrameSize(), eng::Size(960, 640));
+  SDL_SetWindowSize(host->window(), 1200, 640);
+  play();
+  EXPECT_EQ(eng::GLView::shared()->getFrameSize(), eng::Size(host->surfaceWidth(), host->surfaceHeight()));
+  EXPECT_EQ(eng::GLView::shared()->getFrameSize(), eng::Size(1200, 640));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  const std::uint64_t before = eng::Director::shared()->getTotalFrames();
+  EXPECT_EQ(host->run(std::nullopt), 0);  // returns although it was to play for ever
+  EXPECT_LE(eng::Director::shared()->getTotalFrames() - before, 1u);
+}
+
+TEST_F(DesktopHostTest, KeysGoThroughTheGamesKeysAndQEndsTheRun) {
+  std::vector<input::GameKey> heard;
+  host->keys().setListener([&](input::GameKey key) { heard.push_back(key); });
+  for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_SPACE, SDLK_b, SDLK_q}) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = sym;
+    ASSERT_EQ(SDL_PushEvent(&key), 1) << SDL_GetError();
+  }
+  EXPECT_EQ(host->run(std::nullopt), 0);  // returns although it was to play for ever
+  EXPECT_EQ(heard, (std::vector<input::GameKey>{input::GameKey::Back, input::GameKey::Tap, input::GameKey::Quit}));
+}
+
+TEST_F(DesktopHostTest, NoticesFromItsSourceShowOverTheGame) {
+  std::vector<std::string> queued = {"Leaderboard: your best 1200", "Achievements: none"};
+  int asked = 0;
+  host->setNoticeSource([&]() -> std::optional<std::string> {
+    ++asked;
+    if (queued.empty()) return std::nullopt;
+    std::string next = queued.front();
+    queued.erase(queued.begin());
+    return next;
+  });
+  play();
+  EXPECT_TRUE(queued.empty());
+  EXPECT_EQ(host->notices().currentText(), "Leaderboard: your best 1200");
+  EXPECT_FALSE(host->notices().drawList().quads().empty());
+  EXPECT_EQ(asked, 2 + 3);  // drained in the first frame, then once a frame
+}
+
+class TypedInto : public eng::KeyboardClient {
+ public:
+  void insertText(const std::string&) override {}
+  void deleteBackward() override {}
+};
+
+TEST_F(DesktopHostTest, ARecordingHoldsEveryInputOfTheWindowWithItsFrameAndDesignPosition) {
+  TempDir dir;
+  std::string error;
+  auto record =
+      tumbleroo::replay::RecordSession::begin(dir.file("window.rec"), host->surfaceWidth(),
+                                              host->surfaceHeight(), host->frames(), host->input(), error);
+  ASSERT_NE(record, nullptr) << error;
+  // Space taps until the keyboard the game asks for is up; then the keys type.
+  TypedInto field;
+  ASSERT_TRUE(eng::Keyboard::shared().attach(&field));
+  push(sdl::key(SDLK_SPACE));
+  play();
+  for (const SDL_Event& e :
+       {sdl::button(SDL_MOUSEBUTTONDOWN, 480, 320), sdl::motion(720, 160),
+        sdl::button(SDL_MOUSEBUTTONUP, 720, 160), sdl::finger(SDL_FINGERDOWN, 77, 0.25f, 0.5f),
+        sdl::finger(SDL_FINGERUP, 77, 0.25f, 0.5f), sdl::text("ok"), sdl::key(SDLK_BACKSPACE),
+        sdl::key(SDLK_RETURN), sdl::key(SDLK_ESCAPE)}) {
+    push(e);
+  }
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  play();
+  SDL_SetWindowSize(host->window(), 1200, 640);
+  play();
+  eng::Keyboard::shared().reset();
+  ASSERT_TRUE(record->finish(error)) << error;
+
+  const auto recording = tumbleroo::replay::loadRecording(dir.file("window.rec"), error);
+  ASSERT_TRUE(recording) << error;
+  EXPECT_EQ(recording->surfaceWidth, 960);
+  EXPECT_EQ(recording->surfaceHeight, 640);
+  EXPECT_EQ(recording->frames, 9);
+  std::vector<std::string> lines;
+  for (const auto& input : recording->inputs) lines.push_back(tumbleroo::replay::lineOf(input));
+  // The fixture's view was 480 × 320, so the window's drawable reaches the game first. What
+  // arrived between frames 2 and 3 is frame 3's; the window's pixels are design points.
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "0 surface 960 640\n", "0 key tap\n", "0 keyboard-shown 0 0 480 162 0.25\n",
+                "3 began 0 240 160\n", "3 moved 0 360 240\n", "3 ended 0 360 240\n", "3 began 1 120 160\n",
+                "3 ended 1 120 160\n", "3 text 6f6b\n", "3 backspace\n", "3 enter\n", "3 key back\n",
+                "3 background\n", "3 foreground\n", "6 surface 1200 640\n"}));
+  EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
+}
+
+}  // namespace
+}  // namespace tumbleroo::test
