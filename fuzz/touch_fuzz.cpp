@@ -162,7 +162,7 @@ class Player {
   std::size_t size_;
   std::size_t pos_ = 0;
   long frames_ = 0;
-  eng::HeadlessHost host_;
+  tumbleroo::core::FrameDriver host_;
 };
 
 struct LiveCounts {

@@ -25,6 +25,8 @@
 namespace {
 
 using namespace eng;
+using namespace tumbleroo::headless;
+using tumbleroo::core::FrameDriver;
 
 constexpr int kIntroFrames = 50;  // the 0.8 s zoom-in and a frame to spare
 
@@ -62,7 +64,7 @@ void setUpEngine(const std::string& writable) {
 }
 
 // Replaces whatever runs with a new game and plays its intro; the game layer.
-StartScene* newGame(HeadlessHost& host, Bot& bot) {
+StartScene* newGame(FrameDriver& host, Bot& bot) {
   SoundEngine::install(nullptr);  // a fresh recording engine: its call list stays short
   Scene* scene = StartScene::scene();
   auto* game = static_cast<StartScene*>(scene->getChildren().front().get());
@@ -86,7 +88,7 @@ void playBotGames(benchmark::State& state, const std::string& writable, std::opt
   options.botOffset = 5;  // taps 5 points ahead: top grades, a long game
   options.botStamps = true;
   Bot bot(options);
-  HeadlessHost host;
+  FrameDriver host;
   StartScene* game = newGame(host, bot);
   long frame = kIntroFrames;
   long games = 1;
@@ -155,7 +157,7 @@ void BM_RaceBarAloneFrame(benchmark::State& state) {
   setUpEngine(dir.path());
   SimPlatformAnswers answers(kPersonalBest, kAllTimeBest, friendsJson(static_cast<int>(state.range(0))));
   TXConnector::setPlatformAnswers(&answers);
-  HeadlessHost host;
+  FrameDriver host;
   TXDisplayScore* bar = nullptr;
   const auto newRace = [&] {
     Scene* scene = Scene::create();

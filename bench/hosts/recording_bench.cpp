@@ -15,6 +15,7 @@
 namespace {
 
 using namespace tumbleroo::replay;
+using tumbleroo::core::GameInput;
 
 void BM_FrameWithATap(benchmark::State& state) {
   eng::Director* director = eng::Director::shared();
@@ -25,7 +26,7 @@ void BM_FrameWithATap(benchmark::State& state) {
   director->setOpenGLView(view);
   director->runWithScene(eng::Scene::create());
 
-  eng::HeadlessHost host;
+  tumbleroo::core::FrameDriver host;
   GameInput input(host);
   std::string error;
   std::unique_ptr<RecordingWriter> writer;

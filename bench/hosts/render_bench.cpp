@@ -30,6 +30,8 @@
 namespace {
 
 using namespace eng;
+using namespace tumbleroo::headless;
+using tumbleroo::core::FrameDriver;
 
 bool shaking(const DrawList& list) {
   for (const DrawCommand& c : list.commands()) {
@@ -58,7 +60,7 @@ bool playUntil(const std::function<bool(int hits, bool shakes)>& ready) {
   SimOptions player;
   player.botOffset = 1;
   Bot bot(player);
-  HeadlessHost host;
+  FrameDriver host;
   int hits = 0;
   bool wasShaking = false;
   for (long frame = 0; frame < 6000 && !game->getIsGameOver(); ++frame) {

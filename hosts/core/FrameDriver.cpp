@@ -3,22 +3,24 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 
-namespace eng {
+namespace tumbleroo::core {
 
-HeadlessHost::HeadlessHost() = default;
-HeadlessHost::~HeadlessHost() = default;
+using namespace eng;
 
-void HeadlessHost::touchDown(int id, Point design) { queue_.push_back({Phase::Began, id, design}); }
-void HeadlessHost::touchMove(int id, Point design) { queue_.push_back({Phase::Moved, id, design}); }
-void HeadlessHost::touchUp(int id, Point design) { queue_.push_back({Phase::Ended, id, design}); }
-void HeadlessHost::touchCancel(int id, Point design) { queue_.push_back({Phase::Cancelled, id, design}); }
+FrameDriver::FrameDriver() = default;
+FrameDriver::~FrameDriver() = default;
 
-void HeadlessHost::tap(Point design, int id) {
+void FrameDriver::touchDown(int id, Point design) { queue_.push_back({Phase::Began, id, design}); }
+void FrameDriver::touchMove(int id, Point design) { queue_.push_back({Phase::Moved, id, design}); }
+void FrameDriver::touchUp(int id, Point design) { queue_.push_back({Phase::Ended, id, design}); }
+void FrameDriver::touchCancel(int id, Point design) { queue_.push_back({Phase::Cancelled, id, design}); }
+
+void FrameDriver::tap(Point design, int id) {
   touchDown(id, design);
   touchUp(id, design);
 }
 
-void HeadlessHost::deliver() {
+void FrameDriver::deliver() {
   Director* director = Director::shared();
   GLView* view = director->getOpenGLView();
   auto toView = [&](Point design) { return view ? view->designToView(design) : design; };
@@ -55,7 +57,7 @@ void HeadlessHost::deliver() {
   queue_.clear();
 }
 
-void HeadlessHost::step(int frames) {
+void FrameDriver::step(int frames) {
   for (int f = 0; f < frames; ++f) {
     deliver();
     Director::shared()->drawScene();
@@ -63,4 +65,4 @@ void HeadlessHost::step(int frames) {
   }
 }
 
-}  // namespace eng
+}  // namespace tumbleroo::core

@@ -1,5 +1,6 @@
 #pragma once
-// Drives the director without a display: fixed 1/60 s frames and touches injected by frame.
+// Every host's frame driver: it steps the director in fixed 1/60 s frames, with or without a
+// display, and delivers the touches injected before a frame at its start.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -8,24 +9,24 @@
 #include "engine/base/Ref.h"
 #include "engine/input/Touch.h"
 
-namespace eng {
+namespace tumbleroo::core {
 
-class HeadlessHost {
+class FrameDriver {
  public:
-  HeadlessHost();
-  ~HeadlessHost();
+  FrameDriver();
+  ~FrameDriver();
 
   // Runs `frames` director frames; touches queued before a frame are delivered at its start.
   void step(int frames = 1);
 
   // Touches in design points; each is delivered at the start of the next frame.
-  void touchDown(int id, Point design);
-  void touchMove(int id, Point design);
-  void touchUp(int id, Point design);
+  void touchDown(int id, eng::Point design);
+  void touchMove(int id, eng::Point design);
+  void touchUp(int id, eng::Point design);
   // The platform took the touch away (the app left the screen): no tap ends with it.
-  void touchCancel(int id, Point design);
+  void touchCancel(int id, eng::Point design);
   // A touch that begins and ends in the next frame.
-  void tap(Point design, int id = 0);
+  void tap(eng::Point design, int id = 0);
 
   std::uint64_t framesRun() const { return frames_; }
 
@@ -34,13 +35,13 @@ class HeadlessHost {
   struct Event {
     Phase phase;
     int id;
-    Point design;
+    eng::Point design;
   };
   void deliver();
 
   std::vector<Event> queue_;
-  std::map<int, Ref<Touch>> active_;
+  std::map<int, eng::Ref<eng::Touch>> active_;
   std::uint64_t frames_ = 0;
 };
 
-}  // namespace eng
+}  // namespace tumbleroo::core

@@ -5,10 +5,10 @@
 #include "engine/ui/Keyboard.h"
 #include "hosts/replay/RecordingWriter.h"
 
-namespace tumbleroo::replay {
+namespace tumbleroo::core {
 
 void GameInput::touch(InputKind kind, int id, eng::Point design) { apply({.kind = kind, .id = id, .design = design}); }
-void GameInput::pressKey(input::GameKey key) { apply({.kind = InputKind::Key, .key = key}); }
+void GameInput::pressKey(GameKey key) { apply({.kind = InputKind::Key, .key = key}); }
 void GameInput::typeText(const std::string& utf8) { apply({.kind = InputKind::Text, .text = utf8}); }
 void GameInput::simple(InputKind kind) { apply({.kind = kind}); }
 void GameInput::resizeSurface(int width, int height) {
@@ -70,4 +70,4 @@ void GameInput::apply(const InputEvent& event) {
   }
 }
 
-}  // namespace tumbleroo::replay
+}  // namespace tumbleroo::core

@@ -11,24 +11,26 @@
 #include "hosts/core/InputEvent.h"
 
 namespace tumbleroo::replay {
-
 class RecordingWriter;
+}
+
+namespace tumbleroo::core {
 
 class GameInput {
  public:
   // Touches go to the game through `frames`, which also counts the frames.
-  explicit GameInput(eng::HeadlessHost& frames) : frames_(frames), keys_(frames) {}
+  explicit GameInput(FrameDriver& frames) : frames_(frames), keys_(frames) {}
 
   // Not owned; none stops recording.
-  void setRecorder(RecordingWriter* recorder) { recorder_ = recorder; }
+  void setRecorder(replay::RecordingWriter* recorder) { recorder_ = recorder; }
 
   void touchBegan(int id, eng::Point design) { touch(InputKind::TouchBegan, id, design); }
   void touchMoved(int id, eng::Point design) { touch(InputKind::TouchMoved, id, design); }
   void touchEnded(int id, eng::Point design) { touch(InputKind::TouchEnded, id, design); }
   void touchCancelled(int id, eng::Point design) { touch(InputKind::TouchCancelled, id, design); }
   // A key taps the button it stands for on the running scene (see KeyTargets.h).
-  void pressKey(input::GameKey key);
-  input::GameKeys& keys() { return keys_; }
+  void pressKey(GameKey key);
+  GameKeys& keys() { return keys_; }
   // Into the text field the game attached to the keyboard.
   void typeText(const std::string& utf8);
   void pressBackspace() { simple(InputKind::Backspace); }
@@ -48,9 +50,9 @@ class GameInput {
   void touch(InputKind kind, int id, eng::Point design);
   void simple(InputKind kind);
 
-  eng::HeadlessHost& frames_;
-  input::GameKeys keys_;
-  RecordingWriter* recorder_ = nullptr;
+  FrameDriver& frames_;
+  GameKeys keys_;
+  replay::RecordingWriter* recorder_ = nullptr;
 };
 
-}  // namespace tumbleroo::replay
+}  // namespace tumbleroo::core

@@ -1,6 +1,6 @@
 #include "hosts/core/GameKey.h"
 
-namespace tumbleroo::input {
+namespace tumbleroo::core {
 
 namespace {
 constexpr struct {
@@ -23,4 +23,4 @@ std::optional<GameKey> gameKeyNamed(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace tumbleroo::input
+}  // namespace tumbleroo::core

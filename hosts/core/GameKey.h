@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace tumbleroo::input {
+namespace tumbleroo::core {
 
 enum class GameKey { Tap, Back, Quit };
 
@@ -12,4 +12,4 @@ enum class GameKey { Tap, Back, Quit };
 const char* gameKeyName(GameKey key);
 std::optional<GameKey> gameKeyNamed(std::string_view name);
 
-}  // namespace tumbleroo::input
+}  // namespace tumbleroo::core

@@ -8,11 +8,11 @@
 #include "hosts/core/FrameDriver.h"
 #include "hosts/core/GameKey.h"
 
-namespace tumbleroo::input {
+namespace tumbleroo::core {
 
 class GameKeys {
  public:
-  explicit GameKeys(eng::HeadlessHost& frames) : frames_(frames) {}
+  explicit GameKeys(FrameDriver& frames) : frames_(frames) {}
 
   // Hears every press, before it acts.
   using Listener = std::function<void(GameKey)>;
@@ -22,8 +22,8 @@ class GameKeys {
   void press(GameKey key);
 
  private:
-  eng::HeadlessHost& frames_;
+  FrameDriver& frames_;
   Listener listener_;
 };
 
-}  // namespace tumbleroo::input
+}  // namespace tumbleroo::core

@@ -8,7 +8,7 @@
 #include "engine/base/Geometry.h"
 #include "hosts/core/GameKey.h"
 
-namespace tumbleroo::replay {
+namespace tumbleroo::core {
 
 enum class InputKind {
   TouchBegan,
@@ -31,7 +31,7 @@ struct InputEvent {
   InputKind kind = InputKind::TouchBegan;
   int id = 0;          // touch id
   eng::Point design{};  // touch position, design points
-  input::GameKey key = input::GameKey::Tap;
+  GameKey key = GameKey::Tap;
   std::string text{};
   int width = 0;       // surface, pixels
   int height = 0;
@@ -40,17 +40,4 @@ struct InputEvent {
   bool operator==(const InputEvent&) const = default;
 };
 
-// What the platform told the game (the bests, the friends list, the log-in states, whether the
-// store has answered a purchase), in the order the game asked.
-enum class AnswerKind { PersonalBest, AllTimeBest, Friends, FacebookLogin, TwitterLogin, PurchaseFinished };
-
-struct PlatformAnswer {
-  long frame = 0;
-  AnswerKind kind = AnswerKind::PersonalBest;
-  long number = 0;           // the best in points, or 1 / 0 for a log-in state or a purchase
-  bool hasText = false;      // the friends list: false when the platform had none
-  std::string text;          // the friends list's JSON
-  bool operator==(const PlatformAnswer&) const = default;
-};
-
-}  // namespace tumbleroo::replay
+}  // namespace tumbleroo::core

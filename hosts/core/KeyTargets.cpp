@@ -8,7 +8,7 @@
 #include "game/TXDisplayScore.h"
 #include "game/TXPauseScene.h"
 
-namespace tumbleroo::input {
+namespace tumbleroo::core {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::optional<eng::Point> whereKeyTaps(GameKey key, eng::Scene* running) {
   return std::nullopt;
 }
 
-}  // namespace tumbleroo::input
+}  // namespace tumbleroo::core

@@ -17,7 +17,7 @@ namespace eng {
 class Scene;
 }
 
-namespace tumbleroo::input {
+namespace tumbleroo::core {
 
 // The lane point a key's tap hits in a game, design points: the point the replay tool taps.
 inline constexpr eng::Point kLaneTap{400, 160};
@@ -26,4 +26,4 @@ inline constexpr eng::Point kLaneTap{400, 160};
 // always for Quit, which is the host's).
 std::optional<eng::Point> whereKeyTaps(GameKey key, eng::Scene* running);
 
-}  // namespace tumbleroo::input
+}  // namespace tumbleroo::core

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace eng {
+namespace tumbleroo::core {
 namespace {
 std::string rangeMessage(const std::string& option, const std::string& text, const char* kind,
                          const std::string& min, const std::string& max) {
@@ -43,4 +43,4 @@ std::optional<float> numberOption(const std::string& option, const std::string& 
   return value;
 }
 
-}  // namespace eng
+}  // namespace tumbleroo::core

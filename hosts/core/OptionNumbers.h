@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace eng {
+namespace tumbleroo::core {
 
 // A whole number from min to max; none, with the message in `error`, otherwise.
 std::optional<long long> wholeNumberOption(const std::string& option, const std::string& text, long long min,
@@ -13,4 +13,4 @@ std::optional<long long> wholeNumberOption(const std::string& option, const std:
 std::optional<float> numberOption(const std::string& option, const std::string& text, float min, float max,
                                   std::string& error);
 
-}  // namespace eng
+}  // namespace tumbleroo::core

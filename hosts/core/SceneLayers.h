@@ -2,10 +2,10 @@
 // The layer of a kind that a scene holds (the game's scenes hold one main layer each).
 #include "engine/scene/Layer.h"
 
-namespace eng {
+namespace tumbleroo::core {
 
 template <class T>
-T* layerOf(Scene* scene) {
+T* layerOf(eng::Scene* scene) {
   if (!scene) return nullptr;
   for (const auto& child : scene->getChildren()) {
     if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
@@ -13,4 +13,4 @@ T* layerOf(Scene* scene) {
   return nullptr;
 }
 
-}  // namespace eng
+}  // namespace tumbleroo::core

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace eng {
+namespace tumbleroo::core {
 
 std::unique_ptr<TemporaryDirectory> TemporaryDirectory::create(const std::string& prefix,
                                                                std::string& error) {
@@ -29,4 +29,4 @@ TemporaryDirectory::~TemporaryDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace eng
+}  // namespace tumbleroo::core

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace eng {
+namespace tumbleroo::core {
 
 class TemporaryDirectory {
  public:
@@ -21,4 +21,4 @@ class TemporaryDirectory {
   std::string path_;
 };
 
-}  // namespace eng
+}  // namespace tumbleroo::core

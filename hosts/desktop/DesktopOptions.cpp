@@ -36,7 +36,7 @@ std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv, std::st
     }
     const std::string value = argv[++i];
     if (arg == "--autoplay-frames") {
-      const auto frames = eng::wholeNumberOption(arg, value, 1, LONG_MAX, error);
+      const auto frames = core::wholeNumberOption(arg, value, 1, LONG_MAX, error);
       if (!frames) return std::nullopt;
       options.autoplayFrames = static_cast<long>(*frames);
     } else {

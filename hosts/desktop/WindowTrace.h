@@ -19,7 +19,7 @@ class WindowTrace {
   WindowTrace(const WindowTrace&) = delete;
   WindowTrace& operator=(const WindowTrace&) = delete;
 
-  SceneTrace& scenes() { return scenes_; }
+  trace::SceneTrace& scenes() { return scenes_; }
   // Stops following and closes the file; false when it could not be written whole.
   bool close();
 
@@ -27,8 +27,8 @@ class WindowTrace {
   explicit WindowTrace(std::FILE* file);
 
   std::FILE* file_;
-  TraceWriter writer_;
-  SceneTrace scenes_;
+  trace::TraceWriter writer_;
+  trace::SceneTrace scenes_;
 };
 
 }  // namespace tumbleroo::desktop

@@ -8,19 +8,24 @@
 #include "app/NativeInit.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SoundEngine.h"
-#include "hosts/sdl/SdlHost.h"
-#include "hosts/desktop/DesktopOptions.h"
-#include "hosts/sdl/MixerSoundEngine.h"
-#include "hosts/desktop/WindowTrace.h"
 #include "hosts/core/TemporaryDirectory.h"
-#include "hosts/standin/EmbeddedJvm.h"
-#include "hosts/standin/StandInNotices.h"
+#include "hosts/desktop/DesktopOptions.h"
+#include "hosts/desktop/WindowTrace.h"
 #include "hosts/replay/RecordSession.h"
 #include "hosts/replay/RecordingReader.h"
 #include "hosts/replay/ReplaySession.h"
+#include "hosts/sdl/MixerSoundEngine.h"
+#include "hosts/sdl/SdlHost.h"
+#include "hosts/standin/EmbeddedJvm.h"
+#include "hosts/standin/StandInNotices.h"
 
 using namespace tumbleroo::desktop;
 using namespace tumbleroo::replay;
+using tumbleroo::core::TemporaryDirectory;
+using tumbleroo::sdl::MixerSoundEngine;
+using tumbleroo::sdl::SdlHost;
+using tumbleroo::standin::startEmbeddedJvm;
+using tumbleroo::standin::takeStandInNotice;
 
 namespace {
 int fail(const std::string& error) {
@@ -41,19 +46,19 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
   std::optional<Recording> recording;
-  std::unique_ptr<eng::TemporaryDirectory> replayData;
+  std::unique_ptr<TemporaryDirectory> replayData;
   if (!options->replayFile.empty()) {
     recording = loadRecording(options->replayFile, error);
     if (!recording) return fail(error);
     // A replay plays on copies of the recorded stores and never touches the player's own.
-    replayData = eng::TemporaryDirectory::create("tumbleroo-replay", error);
+    replayData = TemporaryDirectory::create("tumbleroo-replay", error);
     if (!replayData) return fail(error);
     eng::FileUtils::shared()->setWritablePath(replayData->path());
   }
   const char* assets = std::getenv("TUMBLEROO_ASSET_DIR");
   eng::FileUtils::shared()->addSearchPath(assets && *assets ? assets : TUMBLEROO_DEFAULT_ASSET_DIR);
 
-  auto host = DesktopHost::create(error);
+  auto host = SdlHost::create(error);
   if (!host) return fail(error);
   std::fprintf(stderr, "tumbleroo: %s\n", host->describe().c_str());
   eng::SoundEngine::install(std::make_unique<MixerSoundEngine>());

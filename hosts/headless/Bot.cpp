@@ -12,6 +12,8 @@
 
 using namespace eng;
 
+namespace tumbleroo::headless {
+
 namespace {
 constexpr Point kTapPoint{400, 160};
 // The random bot taps between this far behind and this far ahead of the timing point.
@@ -68,7 +70,7 @@ float Bot::offsetFor(Node* target) {
   return offset_;
 }
 
-void Bot::plan(StartScene* game, long frame, HeadlessHost& host) {
+void Bot::plan(StartScene* game, long frame, core::FrameDriver& host) {
   // A bot that never misses would play for ever: past its stop it lets the next target by.
   if (stop_ && frame >= *stop_) return;
   if (tapFrames_.count(frame)) host.tap(kTapPoint);
@@ -91,7 +93,7 @@ void Bot::plan(StartScene* game, long frame, HeadlessHost& host) {
   }
 }
 
-void Bot::planStampItems(StartScene* game, HeadlessHost& host) {
+void Bot::planStampItems(StartScene* game, core::FrameDriver& host) {
   for (const auto& child : game->getChildren()) {
     auto* stamp = dynamic_cast<StampLayer*>(child.get());
     if (!stamp || !stamp->getZoneSprite()) continue;
@@ -106,3 +108,5 @@ void Bot::planStampItems(StartScene* game, HeadlessHost& host) {
     }
   }
 }
+
+}  // namespace tumbleroo::headless

@@ -12,11 +12,13 @@
 
 class StartScene;
 
+namespace tumbleroo::headless {
+
 class Bot {
  public:
   explicit Bot(const SimOptions& options);
   // Queues on the host the taps of the coming frame (`frame`: frames since the game scene entered).
-  void plan(StartScene* game, long frame, eng::HeadlessHost& host);
+  void plan(StartScene* game, long frame, core::FrameDriver& host);
   // A new game scene: forget the targets of the last one.
   void newGame();
 
@@ -24,7 +26,7 @@ class Bot {
   // The bot's own generator (never the game's): 32-bit xorshift, deterministic everywhere.
   std::uint32_t nextRandom();
   float offsetFor(eng::Node* target);
-  void planStampItems(StartScene* game, eng::HeadlessHost& host);
+  void planStampItems(StartScene* game, core::FrameDriver& host);
 
   std::set<long> tapFrames_;
   // A normal draw (mean 0, spread 1) from the bot's generator.
@@ -41,3 +43,5 @@ class Bot {
   eng::Ref<eng::Node> tappedTarget_;
   std::vector<eng::Ref<eng::Node>> tappedItems_;
 };
+
+}  // namespace tumbleroo::headless

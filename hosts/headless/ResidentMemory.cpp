@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-namespace eng {
+namespace tumbleroo::headless {
 
 std::size_t residentKiB() {
   std::ifstream statm("/proc/self/statm");
@@ -15,4 +15,4 @@ std::size_t residentKiB() {
   return pageBytes > 0 ? residentPages * static_cast<std::size_t>(pageBytes) / 1024 : 0;
 }
 
-}  // namespace eng
+}  // namespace tumbleroo::headless

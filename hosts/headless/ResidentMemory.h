@@ -2,9 +2,9 @@
 // The process's resident memory, for soak runs that watch it stay flat.
 #include <cstddef>
 
-namespace eng {
+namespace tumbleroo::headless {
 
 // Resident set size in KiB, from /proc/self/statm; 0 when it cannot be read.
 std::size_t residentKiB();
 
-}  // namespace eng
+}  // namespace tumbleroo::headless

@@ -8,6 +8,11 @@
 
 #include "hosts/core/OptionNumbers.h"
 
+namespace tumbleroo::headless {
+
+using core::numberOption;
+using core::wholeNumberOption;
+
 namespace {
 // A recording brings its own seed, input, surface, stores and platform answers.
 constexpr const char* kNotWithReplay[] = {"--seed",       "--start",      "--tap",      "--bot-offset",
@@ -95,7 +100,7 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
     const std::string v = argv[++i];
     // Reads the value as a whole number from min to max into the field; false when it is none.
     const auto take = [&](auto& field, long long min, long long max) {
-      const auto n = eng::wholeNumberOption(arg, v, min, max, error);
+      const auto n = wholeNumberOption(arg, v, min, max, error);
       if (n) store(field, *n);
       return n.has_value();
     };
@@ -113,17 +118,17 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
       std::stringstream list(v);
       std::string item;
       while (std::getline(list, item, ',')) {
-        const auto n = eng::wholeNumberOption("a frame of --tap", item, 0, LONG_MAX, error);
+        const auto n = wholeNumberOption("a frame of --tap", item, 0, LONG_MAX, error);
         if (!n) return std::nullopt;
         o.tapFrames.push_back(static_cast<long>(*n));
       }
     } else if (arg == "--bot-offset") {
-      o.botOffset = eng::numberOption(arg, v, -1000, 1000, error);
+      o.botOffset = numberOption(arg, v, -1000, 1000, error);
       if (!o.botOffset) return std::nullopt;
     } else if (arg == "--bot-random") {
       if (!take(o.botRandom, 0, UINT_MAX)) return std::nullopt;
     } else if (arg == "--bot-spread") {
-      o.botSpread = eng::numberOption(arg, v, 0, 1000, error);
+      o.botSpread = numberOption(arg, v, 0, 1000, error);
       if (!o.botSpread) return std::nullopt;
     } else if (arg == "--bot-stop") {
       if (!take(o.botStop, 1, LONG_MAX)) return std::nullopt;
@@ -144,8 +149,8 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
         return std::nullopt;
       }
       const auto personal =
-          eng::wholeNumberOption("the personal best of --bests", v.substr(0, comma), INT_MIN, INT_MAX, error);
-      const auto allTime = personal ? eng::wholeNumberOption("the all-time best of --bests", v.substr(comma + 1),
+          wholeNumberOption("the personal best of --bests", v.substr(0, comma), INT_MIN, INT_MAX, error);
+      const auto allTime = personal ? wholeNumberOption("the all-time best of --bests", v.substr(comma + 1),
                                                              INT_MIN, INT_MAX, error)
                                     : std::nullopt;
       if (!allTime) return std::nullopt;
@@ -192,3 +197,5 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
   }
   return o;
 }
+
+}  // namespace tumbleroo::headless

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace tumbleroo::headless {
+
 struct SimOptions {
   std::optional<long> seed;          // srand48 before start; none: the generator's default sequence
   bool startIntro = false;           // --start intro: through the main menu's start button
@@ -36,3 +38,5 @@ const char* simUsage();
 
 // Parses argv; on a bad option writes a message to `error` and returns none.
 std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error);
+
+}  // namespace tumbleroo::headless

@@ -6,6 +6,8 @@
 
 #include "TXLibrary/bridge/TXPlatformAnswers.h"
 
+namespace tumbleroo::headless {
+
 class SimPlatformAnswers : public TXPlatformAnswers {
  public:
   // Points; none for the friends list means Java has no list.
@@ -21,3 +23,5 @@ class SimPlatformAnswers : public TXPlatformAnswers {
   int allTime_;
   std::optional<std::string> friends_;
 };
+
+}  // namespace tumbleroo::headless

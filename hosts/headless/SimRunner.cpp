@@ -16,6 +16,10 @@
 
 using namespace eng;
 
+namespace tumbleroo::headless {
+
+using core::layerOf;
+
 namespace {
 constexpr int kSurfaceWidth = 480;
 constexpr int kSurfaceHeight = 320;
@@ -108,7 +112,7 @@ void SimRunner::traceFrame() {
                  game->getIsHitStop());
 }
 
-int SimRunner::run(tumbleroo::replay::ReplaySession* replay) {
+int SimRunner::run(replay::ReplaySession* replay) {
   Director* director = Director::shared();
   director->setRunningSceneListener([this](Scene* scene) { onSceneEntered(scene); });
   StartScene::setObserver(&trace_);
@@ -146,3 +150,5 @@ int SimRunner::run(tumbleroo::replay::ReplaySession* replay) {
   director->setRunningSceneListener(nullptr);
   return 0;
 }
+
+}  // namespace tumbleroo::headless

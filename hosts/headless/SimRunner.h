@@ -6,27 +6,29 @@
 #include <vector>
 
 #include "hosts/core/FrameDriver.h"
+#include "hosts/core/GameInput.h"
 #include "hosts/headless/Bot.h"
-#include "hosts/trace/SceneTrace.h"
 #include "hosts/headless/SimOptions.h"
 #include "hosts/headless/SoakReport.h"
-#include "hosts/trace/TraceWriter.h"
-#include "hosts/core/GameInput.h"
 #include "hosts/replay/ReplaySession.h"
+#include "hosts/trace/SceneTrace.h"
+#include "hosts/trace/TraceWriter.h"
 
 namespace eng {
 class Scene;
 }
 class StartScene;
 
+namespace tumbleroo::headless {
+
 class SimRunner {
  public:
   SimRunner(const SimOptions& options, std::FILE* trace);
   // Plays until the last game is over or the frame cap; returns the exit status. With a replay
   // (begun on host()), its recorded input is played instead, to its last frame.
-  int run(tumbleroo::replay::ReplaySession* replay = nullptr);
+  int run(replay::ReplaySession* replay = nullptr);
   // The frames the game is fed through.
-  const eng::HeadlessHost& host() const { return host_; }
+  const core::FrameDriver& host() const { return host_; }
   // Called after every frame with the number of frames run so far.
   void setFrameHook(std::function<void(long frame)> hook) { frameHook_ = std::move(hook); }
   const std::vector<int>& scores() const { return scores_; }
@@ -39,12 +41,12 @@ class SimRunner {
   void traceFrame();
 
   SimOptions options_;
-  TraceWriter trace_;
-  SceneTrace scenes_;
+  trace::TraceWriter trace_;
+  trace::SceneTrace scenes_;
   Bot bot_;
   SoakReport soak_;
-  eng::HeadlessHost host_;
-  tumbleroo::replay::GameInput input_{host_};
+  core::FrameDriver host_;
+  core::GameInput input_{host_};
   // Frames since the current game scene first entered, the frames under the pause scene included.
   long gameFrame_ = 0;
   StartScene* lastGame_ = nullptr;  // identity only, never dereferenced
@@ -53,3 +55,5 @@ class SimRunner {
   std::function<void(long frame)> frameHook_;
   std::vector<int> scores_;
 };
+
+}  // namespace tumbleroo::headless

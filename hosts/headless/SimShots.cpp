@@ -7,11 +7,13 @@
 #include "engine/scene/Director.h"
 #include "hosts/render/ScreenshotWriter.h"
 
+namespace tumbleroo::headless {
+
 std::function<void(long frame)> makeShotHook(const SimOptions& options, std::string& error, long& unwritten) {
   if (options.shotsDir.empty()) return {};
   // Twice the design size, as the desktop window opens.
-  std::shared_ptr<tumbleroo::render::ScreenshotWriter> writer =
-      tumbleroo::render::ScreenshotWriter::create(options.shotsDir, 960, 640, error);
+  std::shared_ptr<render::ScreenshotWriter> writer =
+      render::ScreenshotWriter::create(options.shotsDir, 960, 640, error);
   if (!writer) return {};
   // Said here because the sim silences the library's log.
   std::fprintf(stderr, "tumbleroo-sim: screenshots every %ld frames with the %s renderer%s\n",
@@ -26,12 +28,18 @@ std::function<void(long frame)> makeShotHook(const SimOptions& options, std::str
   };
 }
 
+}  // namespace tumbleroo::headless
+
 #else
+
+namespace tumbleroo::headless {
 
 std::function<void(long frame)> makeShotHook(const SimOptions& options, std::string& error, long&) {
   if (!options.shotsDir.empty())
     error = "this tumbleroo-sim was built without SDL2 and cannot take screenshots";
   return {};
 }
+
+}  // namespace tumbleroo::headless
 
 #endif

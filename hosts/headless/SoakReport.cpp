@@ -7,6 +7,8 @@
 #include "engine/scene/Node.h"
 #include "hosts/headless/ResidentMemory.h"
 
+namespace tumbleroo::headless {
+
 void SoakReport::onGameStart(int gamesOver) const {
   if (!every_) return;
   // The headless sound engine records every call; that record is the host's and would grow for
@@ -14,5 +16,7 @@ void SoakReport::onGameStart(int gamesOver) const {
   if (auto* recording = dynamic_cast<eng::RecordingSoundEngine*>(eng::SoundEngine::shared())) recording->clear();
   if (gamesOver % *every_ != 0) return;
   std::fprintf(stderr, "tumbleroo-sim: soak games %d nodes %zu objects %zu rss_kb %zu\n", gamesOver,
-               eng::Node::liveNodeCount(), eng::Object::liveCount(), eng::residentKiB());
+               eng::Node::liveNodeCount(), eng::Object::liveCount(), residentKiB());
 }
+
+}  // namespace tumbleroo::headless

@@ -4,6 +4,8 @@
 // scenes before it have been freed, so equal lines mean nothing piled up in between.
 #include <optional>
 
+namespace tumbleroo::headless {
+
 class SoakReport {
  public:
   // none: no lines at all.
@@ -14,3 +16,5 @@ class SoakReport {
  private:
   std::optional<int> every_;
 };
+
+}  // namespace tumbleroo::headless

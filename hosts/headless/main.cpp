@@ -16,10 +16,14 @@
 #include "hosts/headless/SimPlatformAnswers.h"
 #include "hosts/headless/SimRunner.h"
 #include "hosts/headless/SimShots.h"
-#include "hosts/standin/EmbeddedJvm.h"
 #include "hosts/replay/PinnedStampClock.h"
 #include "hosts/replay/RecordingReader.h"
 #include "hosts/replay/ReplaySession.h"
+#include "hosts/standin/EmbeddedJvm.h"
+
+using namespace tumbleroo::headless;
+using tumbleroo::core::TemporaryDirectory;
+using tumbleroo::standin::startEmbeddedJvm;
 
 namespace {
 // 2026-01-01 00:00:00 UTC, where every simulated run starts its clock.
@@ -75,9 +79,9 @@ int main(int argc, char** argv) {
     TXConnector::setPlatformAnswers(&*platform);
   }
 
-  std::unique_ptr<eng::TemporaryDirectory> freshData;
+  std::unique_ptr<TemporaryDirectory> freshData;
   if (options->dataDir.empty()) {
-    freshData = eng::TemporaryDirectory::create("tumbleroo-sim", error);
+    freshData = TemporaryDirectory::create("tumbleroo-sim", error);
     if (!freshData) {
       std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
       return 1;

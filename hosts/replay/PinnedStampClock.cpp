@@ -7,7 +7,7 @@ namespace tumbleroo::replay {
 namespace {
 constexpr long kFramesPerSecond = 60;
 std::time_t g_start = 0;
-const eng::HeadlessHost* g_frames = nullptr;
+const core::FrameDriver* g_frames = nullptr;
 
 std::time_t pinnedSeconds() {
   const auto frames = g_frames ? static_cast<long>(g_frames->framesRun()) : 0;
@@ -15,7 +15,7 @@ std::time_t pinnedSeconds() {
 }
 }  // namespace
 
-void pinStampClock(std::time_t start, const eng::HeadlessHost& frames) {
+void pinStampClock(std::time_t start, const core::FrameDriver& frames) {
   g_start = start;
   g_frames = &frames;
   setStampSeedClock(pinnedSeconds);

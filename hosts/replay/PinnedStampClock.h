@@ -9,7 +9,7 @@
 namespace tumbleroo::replay {
 
 // `frames` must outlive the pin.
-void pinStampClock(std::time_t start, const eng::HeadlessHost& frames);
+void pinStampClock(std::time_t start, const core::FrameDriver& frames);
 // Back to the real time.
 void unpinStampClock();
 

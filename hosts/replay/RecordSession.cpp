@@ -9,12 +9,12 @@
 
 namespace tumbleroo::replay {
 
-RecordSession::RecordSession(std::unique_ptr<RecordingWriter> writer, const eng::HeadlessHost& frames,
-                             GameInput& input)
+RecordSession::RecordSession(std::unique_ptr<RecordingWriter> writer, const core::FrameDriver& frames,
+                             core::GameInput& input)
     : writer_(std::move(writer)), frames_(frames), input_(input), answers_(*writer_, frames) {}
 
 std::unique_ptr<RecordSession> RecordSession::begin(const std::string& path, int surfaceWidth, int surfaceHeight,
-                                                    const eng::HeadlessHost& frames, GameInput& input,
+                                                    const core::FrameDriver& frames, core::GameInput& input,
                                                     std::string& error) {
   Recording start;
   auto files = readStoreFiles(error);

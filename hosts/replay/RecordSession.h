@@ -18,7 +18,7 @@ class RecordSession {
   // `error`, when the file cannot be made or a store cannot be read. `frames` and `input` must
   // outlive the session.
   static std::unique_ptr<RecordSession> begin(const std::string& path, int surfaceWidth, int surfaceHeight,
-                                              const eng::HeadlessHost& frames, GameInput& input,
+                                              const core::FrameDriver& frames, core::GameInput& input,
                                               std::string& error);
   ~RecordSession();
   RecordSession(const RecordSession&) = delete;
@@ -29,12 +29,13 @@ class RecordSession {
   bool finish(std::string& error);
 
  private:
-  RecordSession(std::unique_ptr<RecordingWriter> writer, const eng::HeadlessHost& frames, GameInput& input);
+  RecordSession(std::unique_ptr<RecordingWriter> writer, const core::FrameDriver& frames,
+                core::GameInput& input);
   void stop();
 
   std::unique_ptr<RecordingWriter> writer_;
-  const eng::HeadlessHost& frames_;
-  GameInput& input_;
+  const core::FrameDriver& frames_;
+  core::GameInput& input_;
   RecordingAnswers answers_;
   bool stopped_ = false;
 };

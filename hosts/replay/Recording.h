@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hosts/core/InputEvent.h"
+#include "hosts/replay/PlatformAnswer.h"
 
 namespace tumbleroo::replay {
 
@@ -24,7 +25,7 @@ struct Recording {
   int surfaceWidth = 0;       // the surface the native init was given, pixels
   int surfaceHeight = 0;
   std::vector<StoredFile> files;  // the stores as the game found them
-  std::vector<InputEvent> inputs;
+  std::vector<core::InputEvent> inputs;
   std::vector<PlatformAnswer> answers;
   long frames = 0;            // director frames the run lasted
   bool operator==(const Recording&) const = default;

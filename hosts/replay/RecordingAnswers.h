@@ -10,7 +10,8 @@ namespace tumbleroo::replay {
 class RecordingAnswers : public TXJavaPlatform {
  public:
   // Both must outlive the answers.
-  RecordingAnswers(RecordingWriter& writer, const eng::HeadlessHost& frames) : writer_(writer), frames_(frames) {}
+  RecordingAnswers(RecordingWriter& writer, const core::FrameDriver& frames)
+      : writer_(writer), frames_(frames) {}
 
   int personalHighScore() override;
   int allTimeHighScore() override;
@@ -24,7 +25,7 @@ class RecordingAnswers : public TXJavaPlatform {
   long record(AnswerKind kind, long number, const std::optional<std::string>& text = std::nullopt);
 
   RecordingWriter& writer_;
-  const eng::HeadlessHost& frames_;
+  const core::FrameDriver& frames_;
 };
 
 }  // namespace tumbleroo::replay

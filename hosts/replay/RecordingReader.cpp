@@ -13,6 +13,8 @@
 namespace tumbleroo::replay {
 
 using namespace text;
+using core::InputEvent;
+using core::InputKind;
 
 namespace {
 
@@ -86,7 +88,7 @@ bool parseInput(InputKind kind, const std::vector<std::string_view>& f, InputEve
     case InputKind::TouchCancelled:
       return n == 5 && toInt(f[2], e.id) && toFloat(f[3], e.design.x) && toFloat(f[4], e.design.y);
     case InputKind::Key: {
-      const auto key = n == 3 ? input::gameKeyNamed(f[2]) : std::nullopt;
+      const auto key = n == 3 ? core::gameKeyNamed(f[2]) : std::nullopt;
       if (key) e.key = *key;
       return key.has_value();
     }

@@ -5,6 +5,8 @@
 
 namespace tumbleroo::replay::text {
 
+using core::InputKind;
+
 namespace {
 template <class Kind>
 struct Word {

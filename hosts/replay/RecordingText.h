@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "hosts/core/InputEvent.h"
+#include "hosts/replay/PlatformAnswer.h"
 
 namespace tumbleroo::replay::text {
 
@@ -24,8 +25,8 @@ std::uint64_t checksum(std::string_view bytes, std::uint64_t hash = kChecksumSta
 std::string checksumText(std::uint64_t hash);  // 16 hex digits
 
 // The words of the event lines.
-const char* wordOf(InputKind kind);
-std::optional<InputKind> inputKindOf(std::string_view word);
+const char* wordOf(core::InputKind kind);
+std::optional<core::InputKind> inputKindOf(std::string_view word);
 const char* wordOf(AnswerKind kind);
 std::optional<AnswerKind> answerKindOf(std::string_view word);
 

@@ -7,6 +7,8 @@
 namespace tumbleroo::replay {
 
 using namespace text;
+using core::InputEvent;
+using core::InputKind;
 
 namespace {
 std::string seedText(const std::array<unsigned short, 3>& state) {
@@ -63,7 +65,7 @@ std::string lineOf(const InputEvent& e) {
       field(out, floatText(e.design.y));
       break;
     case InputKind::Key:
-      field(out, input::gameKeyName(e.key));
+      field(out, core::gameKeyName(e.key));
       break;
     case InputKind::Text:
       field(out, toHex(e.text));

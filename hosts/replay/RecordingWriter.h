@@ -29,7 +29,7 @@ namespace tumbleroo::replay {
 
 // The lines of a recording (each ends with a newline).
 std::string startText(const Recording& recording);  // version line to the last file line
-std::string lineOf(const InputEvent& event);
+std::string lineOf(const core::InputEvent& event);
 std::string lineOf(const PlatformAnswer& answer);
 // A whole recording: its start, the events frame by frame, the end line.
 std::string recordingText(const Recording& recording);
@@ -44,7 +44,7 @@ class RecordingWriter {
 
   // Once, before the first event: `start`'s version, seed, clock, surface and files.
   void writeStart(const Recording& start);
-  void write(const InputEvent& event);
+  void write(const core::InputEvent& event);
   void write(const PlatformAnswer& answer);
   // Writes the end line and closes the file; false when any of it could not be written.
   bool finish(long frames);

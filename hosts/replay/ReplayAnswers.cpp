@@ -2,7 +2,8 @@
 
 namespace tumbleroo::replay {
 
-ReplayAnswers::ReplayAnswers(std::vector<PlatformAnswer> answers, const eng::HeadlessHost& frames) : frames_(frames) {
+ReplayAnswers::ReplayAnswers(std::vector<PlatformAnswer> answers, const core::FrameDriver& frames)
+    : frames_(frames) {
   for (PlatformAnswer& answer : answers) queues_[static_cast<std::size_t>(answer.kind)].answers.push_back(std::move(answer));
 }
 

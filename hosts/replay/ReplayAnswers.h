@@ -9,14 +9,14 @@
 
 #include "TXLibrary/bridge/TXPlatformAnswers.h"
 #include "hosts/core/FrameDriver.h"
-#include "hosts/core/InputEvent.h"
+#include "hosts/replay/PlatformAnswer.h"
 
 namespace tumbleroo::replay {
 
 class ReplayAnswers : public TXPlatformAnswers {
  public:
   // `frames` must outlive the answers.
-  ReplayAnswers(std::vector<PlatformAnswer> answers, const eng::HeadlessHost& frames);
+  ReplayAnswers(std::vector<PlatformAnswer> answers, const core::FrameDriver& frames);
 
   int personalHighScore() override;
   int allTimeHighScore() override;
@@ -39,7 +39,7 @@ class ReplayAnswers : public TXPlatformAnswers {
     std::size_t next = 0;
   };
   std::array<Queue, kKinds> queues_;  // by kind, in the order recorded
-  const eng::HeadlessHost& frames_;
+  const core::FrameDriver& frames_;
   long elsewhere_ = 0;
 };
 

@@ -8,10 +8,10 @@
 
 namespace tumbleroo::replay {
 
-ReplaySession::ReplaySession(Recording recording, const eng::HeadlessHost& frames)
+ReplaySession::ReplaySession(Recording recording, const core::FrameDriver& frames)
     : recording_(std::move(recording)), frames_(frames), answers_(recording_.answers, frames) {}
 
-std::unique_ptr<ReplaySession> ReplaySession::begin(Recording recording, const eng::HeadlessHost& frames,
+std::unique_ptr<ReplaySession> ReplaySession::begin(Recording recording, const core::FrameDriver& frames,
                                                     std::string& error) {
   if (!writeStoreFiles(recording.files, eng::FileUtils::shared()->getWritablePath(), error)) return nullptr;
   std::unique_ptr<ReplaySession> session(new ReplaySession(std::move(recording), frames));
@@ -26,7 +26,7 @@ ReplaySession::~ReplaySession() {
   unpinStampClock();
 }
 
-void ReplaySession::feed(GameInput& input) {
+void ReplaySession::feed(core::GameInput& input) {
   const auto now = static_cast<long>(frames_.framesRun());
   while (next_ < recording_.inputs.size() && recording_.inputs[next_].frame <= now) {
     input.apply(recording_.inputs[next_++]);

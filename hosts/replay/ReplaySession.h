@@ -17,7 +17,7 @@ class ReplaySession {
   // Before the native init, with the writable directory already set (a fresh one: the stores are
   // written into it). None, with the reason in `error`, when they cannot be written. `frames`
   // counts the frames of the replay and must outlive the session.
-  static std::unique_ptr<ReplaySession> begin(Recording recording, const eng::HeadlessHost& frames,
+  static std::unique_ptr<ReplaySession> begin(Recording recording, const core::FrameDriver& frames,
                                               std::string& error);
   ~ReplaySession();
   ReplaySession(const ReplaySession&) = delete;
@@ -25,7 +25,7 @@ class ReplaySession {
 
   const Recording& recording() const { return recording_; }
   // Before each frame: the input recorded for it.
-  void feed(GameInput& input);
+  void feed(core::GameInput& input);
   // Every recorded frame has run.
   bool finished() const;
   // After a replay to the end: one line when the game asked the platform other things, or at
@@ -33,10 +33,10 @@ class ReplaySession {
   std::string drift() const;
 
  private:
-  ReplaySession(Recording recording, const eng::HeadlessHost& frames);
+  ReplaySession(Recording recording, const core::FrameDriver& frames);
 
   Recording recording_;
-  const eng::HeadlessHost& frames_;
+  const core::FrameDriver& frames_;
   ReplayAnswers answers_;
   std::size_t next_ = 0;
 };

@@ -4,7 +4,7 @@
 #include "game/StartScene.h"
 #include "hosts/core/SceneLayers.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
 namespace {
 // The menu bar's start button, the result panel's retry button and a spot on the lane.
@@ -18,7 +18,7 @@ constexpr long kLaneGapMin = 15;
 constexpr long kLaneGapSpread = 30;
 }  // namespace
 
-using eng::layerOf;
+using core::layerOf;
 
 std::uint32_t AutoPlayer::nextRandom() {
   state_ ^= state_ << 13;
@@ -51,4 +51,4 @@ std::optional<eng::Point> AutoPlayer::plan(eng::Scene* running) {
   return tap;
 }
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

@@ -8,7 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
 class AutoPlayer {
  public:
@@ -30,4 +30,4 @@ class AutoPlayer {
   int taps_ = 0;
 };
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
 void FramePacer::restart(double now) {
   next_ = now;
@@ -24,4 +24,4 @@ double FramePacer::untilNext(double now) const {
   return started_ ? std::max(0.0, next_ - now) : 0.0;
 }
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

@@ -1,7 +1,7 @@
 #pragma once
 // Turns wall-clock time into the director's fixed 1/60 s steps. A short stall is caught up
 // with extra steps; a long one (a dragged window, a debugger) is dropped, not replayed.
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
 class FramePacer {
  public:
@@ -22,4 +22,4 @@ class FramePacer {
   bool started_ = false;
 };
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

@@ -7,7 +7,7 @@
 #include "engine/platform/Log.h"
 #include "hosts/sdl/SoundFiles.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
 namespace {
 constexpr const char* kTag = "sound";
@@ -129,4 +129,4 @@ void MixerSoundEngine::stopEffect(unsigned id) {
   }
 }
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

@@ -9,7 +9,7 @@
 
 #include "engine/platform/SoundEngine.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
 class MixerSoundEngine : public eng::SoundEngine {
  public:
@@ -43,4 +43,4 @@ class MixerSoundEngine : public eng::SoundEngine {
   std::vector<unsigned> channelIds_;  // the id of the effect last started on each channel
 };
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

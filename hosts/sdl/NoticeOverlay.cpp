@@ -5,7 +5,7 @@
 #include "engine/graphics/LabelTTF.h"
 #include "engine/scene/Layer.h"
 
-namespace tumbleroo::notice {
+namespace tumbleroo::sdl {
 
 namespace {
 constexpr float kDesignWidth = 480;
@@ -69,4 +69,4 @@ void NoticeOverlay::step(float seconds) {
   root_->visit(state);
 }
 
-}  // namespace tumbleroo::notice
+}  // namespace tumbleroo::sdl

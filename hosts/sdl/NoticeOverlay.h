@@ -12,7 +12,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/Node.h"
 
-namespace tumbleroo::notice {
+namespace tumbleroo::sdl {
 
 class NoticeOverlay {
  public:
@@ -49,4 +49,4 @@ class NoticeOverlay {
   eng::DrawList list_;
 };
 
-}  // namespace tumbleroo::notice
+}  // namespace tumbleroo::sdl

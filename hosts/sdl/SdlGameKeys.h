@@ -9,8 +9,8 @@
 
 #include "hosts/core/GameKey.h"
 
-namespace tumbleroo::input {
+namespace tumbleroo::sdl {
 
-std::optional<GameKey> gameKeyFor(const SDL_Event& event, bool typing);
+std::optional<core::GameKey> gameKeyFor(const SDL_Event& event, bool typing);
 
-}  // namespace tumbleroo::input
+}  // namespace tumbleroo::sdl

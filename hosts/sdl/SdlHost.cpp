@@ -5,11 +5,11 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
-#include "hosts/trace/SceneTrace.h"
-#include "hosts/sdl/SdlGameKeys.h"
 #include "hosts/replay/ReplaySession.h"
+#include "hosts/sdl/SdlGameKeys.h"
+#include "hosts/trace/SceneTrace.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
 namespace {
 double secondsNow() {
@@ -18,7 +18,7 @@ double secondsNow() {
 }
 }  // namespace
 
-std::unique_ptr<DesktopHost> DesktopHost::create(std::string& error) {
+std::unique_ptr<SdlHost> SdlHost::create(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("SDL video: ") + SDL_GetError();
     return nullptr;
@@ -48,38 +48,38 @@ std::unique_ptr<DesktopHost> DesktopHost::create(std::string& error) {
   // Making the GL renderer hides and shows the window again: that is no trip to the background.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
-  return std::unique_ptr<DesktopHost>(new DesktopHost(window, renderer));
+  return std::unique_ptr<SdlHost>(new SdlHost(window, renderer));
 }
 
-DesktopHost::DesktopHost(SDL_Window* window, SDL_Renderer* renderer)
+SdlHost::SdlHost(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window), renderer_(renderer), drawer_(renderer) {}
 
-DesktopHost::~DesktopHost() {
+SdlHost::~SdlHost() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-int DesktopHost::surfaceWidth() const {
+int SdlHost::surfaceWidth() const {
   int w = 0;
   SDL_GetRendererOutputSize(renderer_, &w, nullptr);
   return w;
 }
 
-int DesktopHost::surfaceHeight() const {
+int SdlHost::surfaceHeight() const {
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, nullptr, &h);
   return h;
 }
 
-std::string DesktopHost::describe() const {
+std::string SdlHost::describe() const {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(renderer_, &info);
   return std::string("video ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name + ", surface " +
          std::to_string(surfaceWidth()) + " x " + std::to_string(surfaceHeight());
 }
 
-void DesktopHost::updateFrameSize() {
+void SdlHost::updateFrameSize() {
   // A replay's game keeps the recorded surface; the picture alone follows the window.
   if (replay_) return;
   const eng::Size frame = eng::GLView::shared()->getFrameSize();
@@ -88,7 +88,7 @@ void DesktopHost::updateFrameSize() {
     input_.resizeSurface(width, height);
 }
 
-void DesktopHost::updateBackground() {
+void SdlHost::updateBackground() {
   const bool background = hidden_ || unfocused_;
   if (background == background_ || replay_) return;
   background_ = background;
@@ -99,7 +99,7 @@ void DesktopHost::updateBackground() {
   }
 }
 
-void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
+void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       updateFrameSize();
@@ -124,7 +124,7 @@ void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
   updateBackground();
 }
 
-void DesktopHost::pollEvents() {
+void SdlHost::pollEvents() {
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   SDL_Event event;
@@ -136,12 +136,12 @@ void DesktopHost::pollEvents() {
       SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     } else if (replay_) {
       // The recording feeds the game; the window only closes (Q or its close button).
-      if (input::gameKeyFor(event, false) == input::GameKey::Quit) quit_ = true;
+      if (gameKeyFor(event, false) == core::GameKey::Quit) quit_ = true;
     } else if (!touches_.handle(event, windowWidth, windowHeight)) {
       // While the player types, the keys are text; only Escape still means Back.
-      if (const auto key = input::gameKeyFor(event, eng::Keyboard::shared().isShown())) {
+      if (const auto key = gameKeyFor(event, eng::Keyboard::shared().isShown())) {
         input_.pressKey(*key);
-        if (*key == input::GameKey::Quit) quit_ = quit_ || quittable_;
+        if (*key == core::GameKey::Quit) quit_ = quit_ || quittable_;
       } else {
         keyboard_.handle(event);
       }
@@ -150,7 +150,7 @@ void DesktopHost::pollEvents() {
 }
 
 // The auto player's taps go in as mouse clicks, the way a player's would.
-void DesktopHost::pushTap(eng::Point design) {
+void SdlHost::pushTap(eng::Point design) {
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   const eng::Size frame = eng::GLView::shared()->getFrameSize();
@@ -170,7 +170,7 @@ void DesktopHost::pushTap(eng::Point design) {
   SDL_PushEvent(&event);
 }
 
-void DesktopHost::takeNotices() {
+void SdlHost::takeNotices() {
   if (noticeSource_) {
     while (std::optional<std::string> text = noticeSource_()) notices_.show(*text);
   }
@@ -178,13 +178,13 @@ void DesktopHost::takeNotices() {
 }
 
 // The view's frame is the drawable, except in a replay, whose game keeps the recorded surface.
-render::ViewMapping DesktopHost::mapping() const {
+render::ViewMapping SdlHost::mapping() const {
   const eng::GLView& view = *eng::GLView::shared();
   return replay_ ? render::ViewMapping::fit(view.getDesignResolutionSize(), surfaceWidth(), surfaceHeight())
                  : render::ViewMapping::of(view);
 }
 
-void DesktopHost::draw() {
+void SdlHost::draw() {
   drawer_.render(eng::Director::shared()->getDrawList(), mapping(),
                  notices_.isShowing() ? &notices_.drawList() : nullptr);
   // There is no keyboard on the screen to see: a shade shows where the game thinks it is.
@@ -199,7 +199,7 @@ void DesktopHost::draw() {
 
 // Everything between two frames reaches the game before the frame that follows: the window's
 // input (or the recorded input of that frame), then the keyboard the game asked for.
-void DesktopHost::stepOnce() {
+void SdlHost::stepOnce() {
   if (replay_) {
     replay_->feed(input_);
   } else {
@@ -210,7 +210,7 @@ void DesktopHost::stepOnce() {
   if (trace_) trace_->afterFrame();
 }
 
-void DesktopHost::begin(std::optional<long> autoplayFrames) {
+void SdlHost::begin(std::optional<long> autoplayFrames) {
   autoplayFrames_ = autoplayFrames;
   if (autoplayFrames) autoplayer_.emplace();
   quit_ = false;
@@ -219,7 +219,7 @@ void DesktopHost::begin(std::optional<long> autoplayFrames) {
   pacer_.restart(secondsNow());
 }
 
-int DesktopHost::advance(int most) {
+int SdlHost::advance(int most) {
   const int due = std::min(pacer_.due(secondsNow()), most);
   if (due == 0) {
     pollEvents();
@@ -244,7 +244,7 @@ int DesktopHost::advance(int most) {
   return ran;
 }
 
-int DesktopHost::run(std::optional<long> autoplayFrames) {
+int SdlHost::run(std::optional<long> autoplayFrames) {
   begin(autoplayFrames);
   while (!quit_) {
     if (advance() > 0) continue;
@@ -254,4 +254,4 @@ int DesktopHost::run(std::optional<long> autoplayFrames) {
   return 0;
 }
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop window: 960 × 640 and resizable, the design space letterboxed into its drawable,
-// fixed 1/60 s director steps, mouse, fingers and keys into the engine, the draw list on screen
-// with the platform's notices over it.
+// The SDL host that the desktop window and the browser share: 960 × 640 and resizable, the
+// design space letterboxed into its drawable, fixed 1/60 s director steps, mouse, fingers and
+// keys into the engine, the draw list on screen with the platform's notices over it.
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,32 +12,34 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "hosts/core/FrameDriver.h"
+#include "hosts/core/GameInput.h"
+#include "hosts/render/DrawListRenderer.h"
 #include "hosts/sdl/AutoPlayer.h"
 #include "hosts/sdl/FramePacer.h"
+#include "hosts/sdl/NoticeOverlay.h"
 #include "hosts/sdl/SdlKeyboard.h"
 #include "hosts/sdl/SdlTouches.h"
-#include "hosts/core/FrameDriver.h"
-#include "hosts/sdl/NoticeOverlay.h"
-#include "hosts/render/DrawListRenderer.h"
-#include "hosts/core/GameInput.h"
 
-class SceneTrace;
 namespace tumbleroo::replay {
 class ReplaySession;
 }
+namespace tumbleroo::trace {
+class SceneTrace;
+}
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
-class DesktopHost {
+class SdlHost {
  public:
   static constexpr int kWindowWidth = 960;  // twice the design size
   static constexpr int kWindowHeight = 640;
 
   // Opens the window and its renderer; none, with SDL's reason in `error`, when it cannot.
-  static std::unique_ptr<DesktopHost> create(std::string& error);
-  ~DesktopHost();
-  DesktopHost(const DesktopHost&) = delete;
-  DesktopHost& operator=(const DesktopHost&) = delete;
+  static std::unique_ptr<SdlHost> create(std::string& error);
+  ~SdlHost();
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
 
   // The drawable's size in pixels: the surface the library is given.
   int surfaceWidth() const;
@@ -65,20 +67,20 @@ class DesktopHost {
   // until it has none; none installed: no notices.
   using NoticeSource = std::function<std::optional<std::string>()>;
   void setNoticeSource(NoticeSource source) { noticeSource_ = std::move(source); }
-  const notice::NoticeOverlay& notices() const { return notices_; }
+  const NoticeOverlay& notices() const { return notices_; }
   // The door of everything the window hands the game (a recording attaches to it), its keys
   // among them, and the frames that count the run.
-  replay::GameInput& input() { return input_; }
-  input::GameKeys& keys() { return input_.keys(); }
-  const eng::HeadlessHost& frames() const { return frames_; }
+  core::GameInput& input() { return input_; }
+  core::GameKeys& keys() { return input_.keys(); }
+  const core::FrameDriver& frames() const { return frames_; }
   // Not owned. With a replay the game is fed the recorded input and nothing of the window's
   // (which still shows it, and closes); none plays.
   void setReplay(replay::ReplaySession* replay) { replay_ = replay; }
   // Not owned; stamped around every frame.
-  void setSceneTrace(SceneTrace* trace) { trace_ = trace; }
+  void setSceneTrace(trace::SceneTrace* trace) { trace_ = trace; }
 
  private:
-  DesktopHost(SDL_Window* window, SDL_Renderer* renderer);
+  SdlHost(SDL_Window* window, SDL_Renderer* renderer);
   void pollEvents();
   void handleWindowEvent(const SDL_WindowEvent& event);
   void updateBackground();
@@ -92,23 +94,23 @@ class DesktopHost {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   render::DrawListRenderer drawer_;
-  eng::HeadlessHost frames_;  // feeds the director its frames and touches
-  replay::GameInput input_{frames_};
+  core::FrameDriver frames_;  // feeds the director its frames and touches
+  core::GameInput input_{frames_};
   SdlTouches touches_{input_};
   SdlKeyboard keyboard_{input_};
   FramePacer pacer_;
   std::optional<AutoPlayer> autoplayer_;
   NoticeSource noticeSource_;
-  notice::NoticeOverlay notices_;
+  NoticeOverlay notices_;
   std::optional<long> autoplayFrames_;
   long framesRun_ = 0;
   bool quittable_ = true;
   replay::ReplaySession* replay_ = nullptr;
-  SceneTrace* trace_ = nullptr;
+  trace::SceneTrace* trace_ = nullptr;
   bool quit_ = false;
   bool hidden_ = false;
   bool unfocused_ = false;
   bool background_ = false;
 };
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

@@ -2,9 +2,9 @@
 
 #include "engine/ui/Keyboard.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
-SdlKeyboard::SdlKeyboard(replay::GameInput& input) : input_(input) {
+SdlKeyboard::SdlKeyboard(core::GameInput& input) : input_(input) {
   SDL_StopTextInput();
   eng::Keyboard::shared().setOpenRequestHandler([this](bool open) { requested_ = open; });
 }
@@ -46,4 +46,4 @@ void SdlKeyboard::applyRequests() {
   }
 }
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

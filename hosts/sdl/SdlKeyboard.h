@@ -10,7 +10,7 @@
 #include "engine/base/Geometry.h"
 #include "hosts/core/GameInput.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
 class SdlKeyboard {
  public:
@@ -19,7 +19,7 @@ class SdlKeyboard {
   static constexpr float kSlideSeconds = 0.25f;
 
   // Becomes eng::Keyboard's host; text input stays off until the game opens the keyboard.
-  explicit SdlKeyboard(replay::GameInput& input);
+  explicit SdlKeyboard(core::GameInput& input);
   ~SdlKeyboard();
   SdlKeyboard(const SdlKeyboard&) = delete;
   SdlKeyboard& operator=(const SdlKeyboard&) = delete;
@@ -31,8 +31,8 @@ class SdlKeyboard {
   void applyRequests();
 
  private:
-  replay::GameInput& input_;
+  core::GameInput& input_;
   std::optional<bool> requested_;  // open (true) or closed, not yet applied
 };
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

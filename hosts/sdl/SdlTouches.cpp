@@ -2,7 +2,7 @@
 
 #include "engine/scene/Director.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
 namespace {
 constexpr int kMouseTouchId = 0;
@@ -84,4 +84,4 @@ bool SdlTouches::handle(const SDL_Event& event, int windowWidth, int windowHeigh
   }
 }
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

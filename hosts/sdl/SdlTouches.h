@@ -8,11 +8,11 @@
 #include "engine/base/Geometry.h"
 #include "hosts/core/GameInput.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
 class SdlTouches {
  public:
-  explicit SdlTouches(replay::GameInput& input) : input_(input) {}
+  explicit SdlTouches(core::GameInput& input) : input_(input) {}
 
   // Takes mouse-button, mouse-motion and finger events (true when it took the event). Mouse
   // positions are in window coordinates of a window of windowWidth × windowHeight, which the
@@ -27,10 +27,10 @@ class SdlTouches {
   eng::Point fromPixels(float x, float y) const;
   int freeFingerId() const;
 
-  replay::GameInput& input_;
+  core::GameInput& input_;
   bool mouseDown_ = false;
   eng::Point mouseDesign_;
   std::map<SDL_FingerID, Finger> fingers_;
 };
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

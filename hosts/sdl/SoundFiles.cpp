@@ -4,7 +4,7 @@
 
 #include "engine/platform/FileUtils.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::sdl {
 
 std::string resolveSoundFile(const std::string& path) {
   std::filesystem::path file(path);
@@ -16,4 +16,4 @@ std::string resolveSoundFile(const std::string& path) {
   return eng::FileUtils::shared()->fullPathForFilename(name);
 }
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::sdl

@@ -31,6 +31,8 @@ extern "C" const char* __asan_default_options() {
   return "detect_leaks=0:allow_user_segv_handler=1";
 }
 
+namespace tumbleroo::standin {
+
 JavaVM* startEmbeddedJvm(const EmbeddedJvmSettings& settings) {
   const std::string libjvm = settings.libjvm.empty() ? TUMBLEROO_LIBJVM : settings.libjvm;
   // Loaded at run time, so hosts start on machines without a JDK; never closed, as the VM
@@ -70,3 +72,5 @@ JavaVM* startEmbeddedJvm(const EmbeddedJvmSettings& settings) {
   eng::logMessage(eng::LogPriority::Info, kLogTag, "Java VM started, connector stand-in in desktop mode");
   return vm;
 }
+
+}  // namespace tumbleroo::standin

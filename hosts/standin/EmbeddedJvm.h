@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace tumbleroo::standin {
+
 struct EmbeddedJvmSettings {
   std::string writableDir;  // the stand-in keeps its leaderboard file here
   std::string libjvm;       // empty: the libjvm.so of the JDK this build was made with
@@ -15,3 +17,5 @@ struct EmbeddedJvmSettings {
 // once per process, before the native init. Without a usable VM it logs one line and returns
 // nullptr; the connector then gives its fallback answers.
 JavaVM* startEmbeddedJvm(const EmbeddedJvmSettings& settings);
+
+}  // namespace tumbleroo::standin

@@ -2,6 +2,8 @@
 
 #include "TXLibrary/bridge/TXJavaText.h"
 
+namespace tumbleroo::standin {
+
 namespace {
 
 // True when the last call left no exception; a pending one is cleared, so the next call is legal.
@@ -37,3 +39,5 @@ std::optional<std::string> takeStandInNotice(JavaVM* vm) {
   env->PopLocalFrame(nullptr);
   return notice;
 }
+
+}  // namespace tumbleroo::standin

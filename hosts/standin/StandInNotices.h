@@ -6,5 +6,9 @@
 #include <optional>
 #include <string>
 
+namespace tumbleroo::standin {
+
 // The oldest notice not yet taken (UTF-8), or none: none waiting, or the call failed (cleared).
 std::optional<std::string> takeStandInNotice(JavaVM* vm);
+
+}  // namespace tumbleroo::standin

@@ -11,6 +11,8 @@ namespace eng {
 class Scene;
 }
 
+namespace tumbleroo::trace {
+
 class SceneTrace {
  public:
   explicit SceneTrace(TraceWriter& trace) : trace_(trace) {}
@@ -34,3 +36,5 @@ class SceneTrace {
   std::string name_;
   int mode_ = -1;
 };
+
+}  // namespace tumbleroo::trace

@@ -2,6 +2,8 @@
 
 #include <cinttypes>
 
+namespace tumbleroo::trace {
+
 namespace {
 // %.9g reads back to the same float.
 std::string floatText(float value) {
@@ -124,3 +126,5 @@ void TraceWriter::onFrame(float speed, float zoom, float scale, const std::vecto
   addBool("hitstop", hitStop);
   end();
 }
+
+}  // namespace tumbleroo::trace

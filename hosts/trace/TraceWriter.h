@@ -6,6 +6,8 @@
 
 #include "game/GameObserver.h"
 
+namespace tumbleroo::trace {
+
 class TraceWriter : public GameObserver {
  public:
   // Takes an open stream (or none: events are dropped).
@@ -36,3 +38,5 @@ class TraceWriter : public GameObserver {
   long frame_ = 0;
   std::string line_;
 };
+
+}  // namespace tumbleroo::trace

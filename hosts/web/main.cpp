@@ -1,4 +1,4 @@
-// tumbleroo in the browser: the desktop host's window, input and sound on Emscripten's SDL2,
+// tumbleroo in the browser: the SDL host's window, input and sound on Emscripten's SDL2,
 // stepped from the browser's animation frames, with the platform's services served by the page.
 #include <emscripten/emscripten.h>
 
@@ -11,18 +11,18 @@
 #include "app/NativeInit.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SoundEngine.h"
-#include "hosts/sdl/SdlHost.h"
 #include "hosts/sdl/MixerSoundEngine.h"
+#include "hosts/sdl/SdlHost.h"
 #include "hosts/web/FrameReport.h"
 #include "hosts/web/WebPlatformAnswers.h"
 #include "hosts/web/WebServices.h"
 
-using tumbleroo::desktop::DesktopHost;
+using tumbleroo::sdl::SdlHost;
 
 namespace {
 
 // The page lives as long as its tab: what the host needs is kept for good.
-DesktopHost* host = nullptr;
+SdlHost* host = nullptr;
 tumbleroo::web::WebPlatformAnswers platform;
 
 void onAnimationFrame() {
@@ -43,14 +43,14 @@ int main() {
   if (!server || !*server) setenv("TUMBLEROO_MOREGAMES_URL", tumbleroo::web::pageOrigin().c_str(), 1);
 
   std::string error;
-  std::unique_ptr<DesktopHost> made = DesktopHost::create(error);
+  std::unique_ptr<SdlHost> made = SdlHost::create(error);
   if (!made) {
     std::fprintf(stderr, "tumbleroo: %s\n", error.c_str());
     return 1;
   }
   host = made.release();
   std::printf("tumbleroo: %s\n", host->describe().c_str());
-  eng::SoundEngine::install(std::make_unique<tumbleroo::desktop::MixerSoundEngine>());
+  eng::SoundEngine::install(std::make_unique<tumbleroo::sdl::MixerSoundEngine>());
   TXConnector::setPlatformAnswers(&platform);
   host->setQuittable(false);
   host->setNoticeSource(&tumbleroo::web::WebPlatformAnswers::takeNotice);

@@ -7,7 +7,7 @@
 namespace tumbleroo::reliability {
 
 LiveCounts LiveCounts::now() {
-  return {eng::Node::liveNodeCount(), eng::Object::liveCount(), eng::residentKiB()};
+  return {eng::Node::liveNodeCount(), eng::Object::liveCount(), headless::residentKiB()};
 }
 
 std::ostream& operator<<(std::ostream& out, const LiveCounts& counts) {

@@ -34,7 +34,7 @@ const std::vector<eng::Point>& hostilePoints() {
 }
 
 // Taps at every hostile point, and drags from the middle out to each and from each back in.
-void touchEverywhereHostile(eng::HeadlessHost& host) {
+void touchEverywhereHostile(core::FrameDriver& host) {
   constexpr eng::Point kMiddle{240, 160};
   for (const eng::Point& p : hostilePoints()) {
     host.tap(p, 1);
@@ -53,7 +53,7 @@ void touchEverywhereHostile(eng::HeadlessHost& host) {
 }
 
 // A hundred fingers down in one frame, spread over these points, and all up in the next.
-void hundredFingers(eng::HeadlessHost& host, const std::vector<eng::Point>& points) {
+void hundredFingers(core::FrameDriver& host, const std::vector<eng::Point>& points) {
   for (int finger = 0; finger < 100; ++finger) host.touchDown(10 + finger, points[finger % points.size()]);
   host.step(1);
   for (int finger = 0; finger < 100; ++finger) host.touchUp(10 + finger, points[finger % points.size()]);

@@ -2,7 +2,7 @@
 // The fixture for tests that drive the engine: a reset director on a 480 × 320 view, a fresh
 // writable directory and settings store, a recording sound engine, the game's lrand48 generator
 // in a fresh process's state, the asset folder (when TUMBLEROO_ASSET_DIR is set) on the search
-// paths, and a headless host for frames and touches.
+// paths, and the hosts' frame driver for frames and touches.
 #include <gtest/gtest.h>
 
 #include "engine/platform/SoundEngine.h"
@@ -30,7 +30,7 @@ class EngineTest : public ::testing::Test {
   const std::string& dataDir() const { return dataDir_.path(); }
 
   eng::RecordingSoundEngine* sound = nullptr;  // owned by eng::SoundEngine
-  eng::HeadlessHost host;
+  core::FrameDriver host;
 
  private:
   TempDir dataDir_;

@@ -19,6 +19,9 @@ namespace tumbleroo::test {
 namespace {
 
 using namespace tumbleroo::replay;
+using core::GameInput;
+using core::InputEvent;
+using core::InputKind;
 
 // What reached the game, in order, as short words.
 std::vector<std::string> g_seen;

@@ -20,7 +20,7 @@
 namespace tumbleroo::test {
 namespace {
 
-using input::GameKey;
+using core::GameKey;
 
 class GameKeysTest : public SessionTest {
  protected:
@@ -37,7 +37,7 @@ class GameKeysTest : public SessionTest {
   }
   bool resultShown() { return runningMain() && !nodesBelow<TXResultLayer>(runningMain()).empty(); }
 
-  input::GameKeys keys{host};
+  core::GameKeys keys{host};
   std::vector<GameKey> heard;
 };
 
@@ -121,16 +121,16 @@ TEST_F(GameKeysTest, WhatBlocksAFingerBlocksTheKeysAndQuitTapsNothing) {
   TXConnector::shared()->purchaseDidComplete();
   ASSERT_TRUE(pressUntil(GameKey::Back, [&] { return !main->getIsShopShown(); }));
 
-  EXPECT_EQ(input::whereKeyTaps(GameKey::Quit, eng::Director::shared()->getRunningScene()), std::nullopt);
+  EXPECT_EQ(core::whereKeyTaps(GameKey::Quit, eng::Director::shared()->getRunningScene()), std::nullopt);
   keys.press(GameKey::Quit);
   EXPECT_EQ(heard.back(), GameKey::Quit);
 }
 
 TEST(GameKeyNamesTest, EachKeyHasOneName) {
   for (GameKey key : {GameKey::Tap, GameKey::Back, GameKey::Quit}) {
-    EXPECT_EQ(input::gameKeyNamed(input::gameKeyName(key)), key);
+    EXPECT_EQ(core::gameKeyNamed(core::gameKeyName(key)), key);
   }
-  EXPECT_EQ(input::gameKeyNamed("space"), std::nullopt);
+  EXPECT_EQ(core::gameKeyNamed("space"), std::nullopt);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TXMainScene* GoldenScreenTest::openFromHome(eng::Point button) {
 
 void GoldenScreenTest::startGame(float botOffset) {
   runScene(StartScene::scene());
-  SimOptions player;
+  headless::SimOptions player;
   player.botOffset = botOffset;
   player.botStamps = true;
   bot_.emplace(player);

@@ -60,7 +60,7 @@ class GoldenScreenTest : public MainSceneTest {
   std::unique_ptr<render::OffscreenRenderer> offscreen_;
   std::unique_ptr<render::DrawListRenderer> renderer_;
   std::unique_ptr<LogCapture> log_;
-  std::optional<Bot> bot_;
+  std::optional<headless::Bot> bot_;
   long gameFrame_ = 0;  // frames since the game scene entered
 };
 

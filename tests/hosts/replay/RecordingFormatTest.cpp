@@ -17,6 +17,8 @@ namespace tumbleroo::test {
 namespace {
 
 using namespace tumbleroo::replay;
+using core::InputEvent;
+using core::InputKind;
 
 InputEvent touch(long frame, InputKind kind, int id, float x, float y) {
   InputEvent e;
@@ -55,9 +57,9 @@ Recording everything() {
              {"txdatabase.xml", "<?xml version=\"1.0\"?>\n<txdatabaseRoot><id42>true</id42></txdatabaseRoot>"},
              {"empty.txt", ""}};
   InputEvent tap = other(6, InputKind::Key);
-  tap.key = input::GameKey::Tap;
+  tap.key = core::GameKey::Tap;
   InputEvent back = other(6, InputKind::Key);
-  back.key = input::GameKey::Back;
+  back.key = core::GameKey::Back;
   InputEvent text = other(7, InputKind::Text);
   text.text = "h\xc3\xa9llo w\xc3\xb6rld \n\"%s\"";
   InputEvent surface = other(9, InputKind::Surface);

@@ -7,7 +7,7 @@
 namespace tumbleroo::test {
 namespace {
 
-using tumbleroo::desktop::FramePacer;
+using sdl::FramePacer;
 constexpr double kStep = 1.0 / 60;
 
 TEST(FramePacerTest, StepsFollowTheClockAndCatchUpAShortStall) {

@@ -15,8 +15,8 @@
 namespace tumbleroo::test {
 namespace {
 
-using tumbleroo::desktop::MixerSoundEngine;
-using tumbleroo::desktop::resolveSoundFile;
+using sdl::MixerSoundEngine;
+using sdl::resolveSoundFile;
 
 const std::string kPack = TUMBLEROO_BUILT_ASSET_DIR;
 

@@ -11,7 +11,7 @@
 namespace tumbleroo::test {
 namespace {
 
-using notice::NoticeOverlay;
+using sdl::NoticeOverlay;
 
 // The highest alpha of the notice's quads (its text), 0 when nothing is drawn.
 int textAlpha(const NoticeOverlay& overlay) {

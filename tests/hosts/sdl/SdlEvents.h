@@ -1,8 +1,8 @@
 #pragma once
-// SDL input events as the desktop host's tests inject them.
+// SDL input events as the SDL host's tests inject them.
 #include <SDL.h>
 
-namespace tumbleroo::test::sdl {
+namespace tumbleroo::test::events {
 
 inline SDL_Event button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT, Uint32 mouse = 0) {
   SDL_Event e{};
@@ -46,4 +46,4 @@ inline SDL_Event text(const char* utf8) {
   return e;
 }
 
-}  // namespace tumbleroo::test::sdl
+}  // namespace tumbleroo::test::events

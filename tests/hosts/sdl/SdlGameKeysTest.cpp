@@ -6,7 +6,7 @@
 namespace tumbleroo::test {
 namespace {
 
-using input::GameKey;
+using core::GameKey;
 
 SDL_Event keyEvent(SDL_Keycode sym, Uint32 type = SDL_KEYDOWN, Uint8 repeat = 0) {
   SDL_Event event{};
@@ -29,17 +29,17 @@ TEST(SdlGameKeysTest, EachKeyAsPlayingAndAsTyping) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.sym));
-    EXPECT_EQ(input::gameKeyFor(keyEvent(c.sym), false), c.playing);
-    EXPECT_EQ(input::gameKeyFor(keyEvent(c.sym), true), c.typing);
+    EXPECT_EQ(sdl::gameKeyFor(keyEvent(c.sym), false), c.playing);
+    EXPECT_EQ(sdl::gameKeyFor(keyEvent(c.sym), true), c.typing);
   }
 }
 
 TEST(SdlGameKeysTest, OnlyTheFirstPressOfAKeyCounts) {
-  EXPECT_EQ(input::gameKeyFor(keyEvent(SDLK_SPACE, SDL_KEYDOWN, 1), false), std::nullopt);
-  EXPECT_EQ(input::gameKeyFor(keyEvent(SDLK_SPACE, SDL_KEYUP), false), std::nullopt);
+  EXPECT_EQ(sdl::gameKeyFor(keyEvent(SDLK_SPACE, SDL_KEYDOWN, 1), false), std::nullopt);
+  EXPECT_EQ(sdl::gameKeyFor(keyEvent(SDLK_SPACE, SDL_KEYUP), false), std::nullopt);
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
-  EXPECT_EQ(input::gameKeyFor(text, false), std::nullopt);
+  EXPECT_EQ(sdl::gameKeyFor(text, false), std::nullopt);
 }
 
 }  // namespace

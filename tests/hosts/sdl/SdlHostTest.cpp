@@ -1,4 +1,4 @@
-// The desktop window's life on SDL's offscreen video driver: hiding it or taking its focus sends
+// The SDL host's window life on SDL's offscreen video driver: hiding it or taking its focus sends
 // the application to the background once, getting both back brings it to the foreground, a
 // resized drawable becomes the view's frame, closing the window ends the run with status 0, and
 // a recording holds everything the window hands the game.
@@ -10,16 +10,17 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
-#include "hosts/sdl/SdlHost.h"
 #include "hosts/replay/RecordSession.h"
 #include "hosts/replay/RecordingReader.h"
+#include "hosts/sdl/SdlHost.h"
 #include "tests/hosts/sdl/SdlEvents.h"
 #include "tests/support/EngineTest.h"
 
 namespace tumbleroo::test {
 namespace {
 
-using tumbleroo::desktop::DesktopHost;
+using core::GameKey;
+using sdl::SdlHost;
 
 class RecordingApplication : public eng::Application {
  public:
@@ -30,13 +31,13 @@ class RecordingApplication : public eng::Application {
   std::vector<std::string> calls;
 };
 
-class DesktopHostTest : public EngineTest {
+class SdlHostTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     std::string error;
-    host = DesktopHost::create(error);
+    host = SdlHost::create(error);
     ASSERT_NE(host, nullptr) << error;
   }
   void TearDown() override {
@@ -55,10 +56,10 @@ class DesktopHostTest : public EngineTest {
   void play() { ASSERT_EQ(host->run(3), 0); }
 
   RecordingApplication app;
-  std::unique_ptr<DesktopHost> host;
+  std::unique_ptr<SdlHost> host;
 };
 
-TEST_F(DesktopHostTest, HidingOrLosingFocusIsTheBackgroundUntilBothAreBack) {
+TEST_F(SdlHostTest, HidingOrLosingFocusIsTheBackgroundUntilBothAreBack) {
   play();
   EXPECT_TRUE(app.calls.empty());
   windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -73,7 +74,7 @@ TEST_F(DesktopHostTest, HidingOrLosingFocusIsTheBackgroundUntilBothAreBack) {
   EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
 }
 
-TEST_F(DesktopHostTest, TheViewFollowsTheDrawableAndClosingEndsTheRun) {
+TEST_F(SdlHostTest, TheViewFollowsTheDrawableAndClosingEndsTheRun) {
   play();
   EXPECT_EQ(eng::GLView::shared()->getFrameSize(), eng::Size(960, 640));
   SDL_SetWindowSize(host->window(), 1200, 640);
@@ -89,9 +90,9 @@ TEST_F(DesktopHostTest, TheViewFollowsTheDrawableAndClosingEndsTheRun) {
   EXPECT_LE(eng::Director::shared()->getTotalFrames() - before, 1u);
 }
 
-TEST_F(DesktopHostTest, KeysGoThroughTheGamesKeysAndQEndsTheRun) {
-  std::vector<input::GameKey> heard;
-  host->keys().setListener([&](input::GameKey key) { heard.push_back(key); });
+TEST_F(SdlHostTest, KeysGoThroughTheGamesKeysAndQEndsTheRun) {
+  std::vector<GameKey> heard;
+  host->keys().setListener([&](GameKey key) { heard.push_back(key); });
   for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_SPACE, SDLK_b, SDLK_q}) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -99,10 +100,10 @@ TEST_F(DesktopHostTest, KeysGoThroughTheGamesKeysAndQEndsTheRun) {
     ASSERT_EQ(SDL_PushEvent(&key), 1) << SDL_GetError();
   }
   EXPECT_EQ(host->run(std::nullopt), 0);  // returns although it was to play for ever
-  EXPECT_EQ(heard, (std::vector<input::GameKey>{input::GameKey::Back, input::GameKey::Tap, input::GameKey::Quit}));
+  EXPECT_EQ(heard, (std::vector<GameKey>{GameKey::Back, GameKey::Tap, GameKey::Quit}));
 }
 
-TEST_F(DesktopHostTest, NoticesFromItsSourceShowOverTheGame) {
+TEST_F(SdlHostTest, NoticesFromItsSourceShowOverTheGame) {
   std::vector<std::string> queued = {"Leaderboard: your best 1200", "Achievements: none"};
   int asked = 0;
   host->setNoticeSource([&]() -> std::optional<std::string> {
@@ -125,7 +126,7 @@ class TypedInto : public eng::KeyboardClient {
   void deleteBackward() override {}
 };
 
-TEST_F(DesktopHostTest, ARecordingHoldsEveryInputOfTheWindowWithItsFrameAndDesignPosition) {
+TEST_F(SdlHostTest, ARecordingHoldsEveryInputOfTheWindowWithItsFrameAndDesignPosition) {
   TempDir dir;
   std::string error;
   auto record =
@@ -135,13 +136,13 @@ TEST_F(DesktopHostTest, ARecordingHoldsEveryInputOfTheWindowWithItsFrameAndDesig
   // Space taps until the keyboard the game asks for is up; then the keys type.
   TypedInto field;
   ASSERT_TRUE(eng::Keyboard::shared().attach(&field));
-  push(sdl::key(SDLK_SPACE));
+  push(events::key(SDLK_SPACE));
   play();
   for (const SDL_Event& e :
-       {sdl::button(SDL_MOUSEBUTTONDOWN, 480, 320), sdl::motion(720, 160),
-        sdl::button(SDL_MOUSEBUTTONUP, 720, 160), sdl::finger(SDL_FINGERDOWN, 77, 0.25f, 0.5f),
-        sdl::finger(SDL_FINGERUP, 77, 0.25f, 0.5f), sdl::text("ok"), sdl::key(SDLK_BACKSPACE),
-        sdl::key(SDLK_RETURN), sdl::key(SDLK_ESCAPE)}) {
+       {events::button(SDL_MOUSEBUTTONDOWN, 480, 320), events::motion(720, 160),
+        events::button(SDL_MOUSEBUTTONUP, 720, 160), events::finger(SDL_FINGERDOWN, 77, 0.25f, 0.5f),
+        events::finger(SDL_FINGERUP, 77, 0.25f, 0.5f), events::text("ok"), events::key(SDLK_BACKSPACE),
+        events::key(SDLK_RETURN), events::key(SDLK_ESCAPE)}) {
     push(e);
   }
   windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);

@@ -14,7 +14,7 @@
 namespace tumbleroo::test {
 namespace {
 
-using tumbleroo::desktop::SdlKeyboard;
+using sdl::SdlKeyboard;
 
 class RecordingClient : public eng::KeyboardClient {
  public:
@@ -34,8 +34,8 @@ class RecordingDelegate : public eng::KeyboardDelegate {
   std::vector<eng::Rect> ends;
 };
 
-using sdl::key;
-using sdl::text;
+using events::key;
+using events::text;
 
 class SdlKeyboardTest : public EngineTest {
  protected:
@@ -53,7 +53,7 @@ class SdlKeyboardTest : public EngineTest {
     EngineTest::TearDown();
   }
 
-  tumbleroo::replay::GameInput input{host};
+  core::GameInput input{host};
   std::unique_ptr<SdlKeyboard> sdl;
   RecordingClient client;
   RecordingDelegate delegate;

@@ -37,9 +37,9 @@ class RecordingDelegate : public eng::TouchDelegate {
   int events_ = 0;
 };
 
-using sdl::button;
-using sdl::finger;
-using sdl::motion;
+using events::button;
+using events::finger;
+using events::motion;
 
 class SdlTouchesTest : public EngineTest {
  protected:
@@ -57,8 +57,8 @@ class SdlTouchesTest : public EngineTest {
   }
 
   RecordingDelegate delegate;
-  tumbleroo::replay::GameInput input{host};
-  tumbleroo::desktop::SdlTouches touches{input};
+  core::GameInput input{host};
+  sdl::SdlTouches touches{input};
 };
 
 void expectSeen(const Seen& s, char phase, int id, Point design) {

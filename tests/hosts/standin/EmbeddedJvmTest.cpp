@@ -24,6 +24,9 @@
 namespace tumbleroo::test {
 namespace {
 
+using standin::startEmbeddedJvm;
+using standin::takeStandInNotice;
+
 // One VM per process, its leaderboard in a directory that lasts as long as the process.
 class EmbeddedJvmTest : public EngineTest {
  protected:
