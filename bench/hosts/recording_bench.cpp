@@ -37,7 +37,7 @@ void BM_FrameWithATap(benchmark::State& state) {
       return;
     }
     writer->writeStart(Recording{});
-    input.setRecorder(writer.get());
+    input.setListener([&writer](const tumbleroo::core::InputEvent& event) { writer->write(event); });
   }
   for (auto _ : state) {
     input.touchBegan(0, {400.25f, 160.5f});

@@ -3,7 +3,6 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
-#include "hosts/replay/RecordingWriter.h"
 
 namespace tumbleroo::core {
 
@@ -20,10 +19,10 @@ void GameInput::showKeyboard(eng::Rect rect, float seconds) {
 void GameInput::hideKeyboard(float seconds) { apply({.kind = InputKind::KeyboardHidden, .seconds = seconds}); }
 
 void GameInput::apply(const InputEvent& event) {
-  if (recorder_) {
+  if (listener_) {
     InputEvent stamped = event;
     stamped.frame = static_cast<long>(frames_.framesRun());
-    recorder_->write(stamped);
+    listener_(stamped);
   }
   eng::Keyboard& keyboard = eng::Keyboard::shared();
   eng::Application* app = eng::Application::shared();

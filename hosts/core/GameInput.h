@@ -1,18 +1,15 @@
 #pragma once
 // The one door through which a host hands the game its input: touches, the game's keys, typed
 // text, the trips to the background, new surface sizes and the on-screen keyboard. A recording
-// host attaches a writer and every event is written as it passes; a replay hands the recorded
-// events to the same door, so both runs feed the game alike.
+// host listens and writes every event as it passes; a replay hands the recorded events to the
+// same door, so both runs feed the game alike.
+#include <functional>
 #include <string>
 
 #include "engine/base/Geometry.h"
 #include "hosts/core/FrameDriver.h"
 #include "hosts/core/GameKeys.h"
 #include "hosts/core/InputEvent.h"
-
-namespace tumbleroo::replay {
-class RecordingWriter;
-}
 
 namespace tumbleroo::core {
 
@@ -21,8 +18,10 @@ class GameInput {
   // Touches go to the game through `frames`, which also counts the frames.
   explicit GameInput(FrameDriver& frames) : frames_(frames), keys_(frames) {}
 
-  // Not owned; none stops recording.
-  void setRecorder(replay::RecordingWriter* recorder) { recorder_ = recorder; }
+  // Hears every event before it acts, stamped with the frames run before it (a recording
+  // writes it); none stops listening.
+  using Listener = std::function<void(const InputEvent&)>;
+  void setListener(Listener listener) { listener_ = std::move(listener); }
 
   void touchBegan(int id, eng::Point design) { touch(InputKind::TouchBegan, id, design); }
   void touchMoved(int id, eng::Point design) { touch(InputKind::TouchMoved, id, design); }
@@ -52,7 +51,7 @@ class GameInput {
 
   FrameDriver& frames_;
   GameKeys keys_;
-  replay::RecordingWriter* recorder_ = nullptr;
+  Listener listener_;
 };
 
 }  // namespace tumbleroo::core

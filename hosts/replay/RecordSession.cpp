@@ -31,14 +31,14 @@ std::unique_ptr<RecordSession> RecordSession::begin(const std::string& path, int
   std::unique_ptr<RecordSession> session(new RecordSession(std::move(writer), frames, input));
   pinStampClock(start.clock, frames);
   TXConnector::setPlatformAnswers(&session->answers_);
-  input.setRecorder(session->writer_.get());
+  input.setListener([out = session->writer_.get()](const core::InputEvent& event) { out->write(event); });
   return session;
 }
 
 void RecordSession::stop() {
   if (stopped_) return;
   stopped_ = true;
-  input_.setRecorder(nullptr);
+  input_.setListener(nullptr);
   TXConnector::setPlatformAnswers(nullptr);
   unpinStampClock();
 }

@@ -120,7 +120,7 @@ TEST_F(GameInputTest, ARecorderWritesEachEventWithTheFramesRunBeforeIt) {
   start.surfaceHeight = 320;
   writer->writeStart(start);
   GameInput input(host);
-  input.setRecorder(writer.get());
+  input.setListener([&writer](const InputEvent& event) { writer->write(event); });
   feed(input);
   ASSERT_TRUE(writer->finish(static_cast<long>(host.framesRun())));
 
