@@ -1,9 +1,12 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -86,20 +89,61 @@ void FileUtils::setWritablePath(const std::string& path) {
   writableCreated_ = false;
 }
 
-bool FileUtils::readFile(const std::string& path, std::string& out) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  struct stat info {};
-  bool ok = ::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode);
-  std::string data;
-  if (ok) {
-    data.resize(static_cast<std::size_t>(info.st_size));
-    data.resize(std::fread(data.data(), 1, data.size(), file));
-    ok = std::ferror(file) == 0;
+namespace {
+
+// Opened without blocking: opening a named pipe for reading otherwise waits for a writer, for ever.
+int openWithoutWaiting(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+bool fail(std::string* why, std::string reason) {
+  if (why) *why = std::move(reason);
+  return false;
+}
+
+// Up to maxBytes + 1 bytes, so a file that grew past the bound since it was looked at still shows.
+bool readAll(int fd, std::size_t maxBytes, std::string& data, std::string* why) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) return true;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return fail(why, std::strerror(errno));
+    }
+    data.append(buffer, static_cast<std::size_t>(count));
+    if (data.size() > maxBytes) return fail(why, "larger than " + std::to_string(maxBytes) + " bytes");
   }
-  std::fclose(file);
+}
+
+}  // namespace
+
+bool FileUtils::readFile(const std::string& path, std::string& out, std::size_t maxBytes, std::string* why) {
+  const int fd = openWithoutWaiting(path);
+  if (fd < 0) return fail(why, std::strerror(errno));
+  struct stat info {};
+  std::string data;
+  bool ok = false;
+  if (::fstat(fd, &info) != 0) {
+    fail(why, std::strerror(errno));
+  } else if (!S_ISREG(info.st_mode)) {
+    fail(why, "not a plain file");
+  } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    fail(why, "larger than " + std::to_string(maxBytes) + " bytes");
+  } else {
+    data.reserve(static_cast<std::size_t>(info.st_size));
+    ok = readAll(fd, maxBytes, data, why);
+  }
+  ::close(fd);
   if (ok) out = std::move(data);
   return ok;
+}
+
+bool FileUtils::canOpenForReading(const std::string& path) {
+  const int fd = openWithoutWaiting(path);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
 namespace {

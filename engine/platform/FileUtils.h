@@ -1,6 +1,7 @@
 #pragma once
 // Asset search paths and the app's writable directory.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,8 +31,13 @@ class FileUtils {
   void setPopupNotify(bool notify) { popupNotify_ = notify; }
   bool isPopupNotify() const { return popupNotify_; }
 
-  // Reads a whole file; false when it cannot be read.
-  static bool readFile(const std::string& path, std::string& out);
+  // Reads a whole plain file of at most maxBytes; false when it cannot be read, with the reason in
+  // `why` when given: the system's ("Permission denied"), "not a plain file" (a pipe, a device or a
+  // folder: opened without waiting for a writer and never read), or "larger than N bytes".
+  static bool readFile(const std::string& path, std::string& out, std::size_t maxBytes = SIZE_MAX,
+                       std::string* why = nullptr);
+  // Whether path can be opened for reading, found out without waiting on a pipe.
+  static bool canOpenForReading(const std::string& path);
   // Writes through a temporary file in the same directory that is flushed and renamed over the
   // target, so a failed write leaves the old file as it was.
   static bool writeFileAtomically(const std::string& path, const std::string& data);

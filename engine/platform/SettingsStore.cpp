@@ -1,8 +1,7 @@
 #include "engine/platform/SettingsStore.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -48,12 +47,9 @@ void SettingsStore::loadIfNeeded() {
   const auto status = std::filesystem::symlink_status(loadedPath_, error);
   if (status.type() == std::filesystem::file_type::not_found) return;  // a fresh install
   std::string text;
-  errno = 0;
-  if (error || !FileUtils::readFile(loadedPath_, text)) {
-    const std::string reason = error        ? error.message()
-                               : errno != 0 ? std::strerror(errno)
-                                            : "not a plain file";
-    keepFile("cannot read the settings file " + loadedPath_ + " (" + reason + ")");
+  std::string reason;
+  if (error || !FileUtils::readFile(loadedPath_, text, SIZE_MAX, &reason)) {
+    keepFile("cannot read the settings file " + loadedPath_ + " (" + (error ? error.message() : reason) + ")");
     return;
   }
   DecodedSettings decoded = decodeSettings(text);

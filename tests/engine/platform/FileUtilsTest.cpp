@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -135,6 +137,46 @@ TEST(FileUtilsWritablePath, AnUncreatableDirectoryLogsOnceAndStillAnswers) {
   EXPECT_EQ(files.getWritablePath(), root.file("plain-file/data/"));
   EXPECT_EQ(files.getWritablePath(), root.file("plain-file/data/"));
   EXPECT_EQ(log.count("cannot create the writable directory"), 1u) << log.dump();
+}
+
+}  // namespace
+
+namespace {
+
+// Only plain files are read, none past the bound, and nothing waits: a pipe with no writer, a
+// device that never ends and a folder are refused at once with the reason.
+TEST(FileUtilsRead, OnlyPlainFilesWithinTheBoundAreReadAndNothingWaits) {
+  TempDir dir;
+  ASSERT_TRUE(eng::FileUtils::writeFileAtomically(dir.file("plain"), "12345"));
+  ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.file("device"));
+  std::filesystem::create_directory(dir.file("folder"));
+  struct Case {
+    const char* name;
+    std::size_t maxBytes;
+    std::optional<std::string> bytes;  // none: refused
+    std::string why;
+  };
+  const Case cases[] = {
+      {"plain", 5, "12345", ""},
+      {"plain", 4, std::nullopt, "larger than 4 bytes"},
+      {"pipe", SIZE_MAX, std::nullopt, "not a plain file"},
+      {"device", SIZE_MAX, std::nullopt, "not a plain file"},
+      {"folder", SIZE_MAX, std::nullopt, "not a plain file"},
+      {"missing", SIZE_MAX, std::nullopt, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = "untouched";
+    std::string why;
+    const bool read = eng::FileUtils::readFile(dir.file(c.name), bytes, c.maxBytes, &why);
+    ASSERT_EQ(read, c.bytes.has_value());
+    EXPECT_EQ(bytes, c.bytes.value_or("untouched"));
+    if (!read) {
+      EXPECT_EQ(why, c.why);
+    }
+    EXPECT_EQ(eng::FileUtils::canOpenForReading(dir.file(c.name)), c.why.find("No such") == std::string::npos);
+  }
 }
 
 }  // namespace
