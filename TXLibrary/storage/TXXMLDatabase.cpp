@@ -59,7 +59,7 @@ void TXXMLDatabase::initXMLFilePath() {
   eng::FileUtils::removeLeftoverTemporaries(m_sFilePath);
 }
 
-bool TXXMLDatabase::isXMLFileExist() { return txxml::canOpenForReading(m_sFilePath); }
+bool TXXMLDatabase::isXMLFileExist() { return eng::FileUtils::canOpenForReading(m_sFilePath); }
 
 bool TXXMLDatabase::createXMLFile() { return txxml::createStoreFile(m_sFilePath); }
 

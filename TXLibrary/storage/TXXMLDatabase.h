@@ -1,6 +1,7 @@
 #pragma once
 // A small persistent key-value store in one XML file, "txdatabase.xml" in the writable directory.
-// Every read parses the file afresh and every write rewrites it at once; values are text:
+// Every read sees what the file holds now (parsed again once it changed) and every write rewrites
+// it at once; values are text:
 // bool "true"/"false", integer "%d", float and double "%f".
 #include <string>
 

@@ -3,19 +3,24 @@
 #include <libxml/chvalid.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/SAX2.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
 #include <libxml/xmlstring.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <set>
+#include <unordered_map>
+#include <string_view>
 
 #include "engine/graphics/Utf8.h"
+#include "engine/platform/FileIdentity.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Utf8Text.h"
@@ -63,8 +68,8 @@ void logOnce(eng::LogPriority priority, const std::string& line) {
 }
 
 enum class StoreState {
-  Unreadable,    // the file cannot be opened: never replaced
-  BeyondLimits,  // well-formed, perhaps, but past what libxml2 reads whole: never replaced
+  Unreadable,    // the file cannot be read as a store: never replaced
+  BeyondLimits,  // well-formed, perhaps, but past what is read whole: never replaced
   Damaged,       // recovered: the next write keeps what could be read
   WellFormed,
 };
@@ -74,21 +79,98 @@ struct ParsedStore {
   Document document;
 };
 
-// libxml2 stops at its limits for what a store holds (a text over XML_MAX_TEXT_LENGTH bytes, a
-// name over XML_MAX_NAME_LENGTH) with these codes, and at running out of memory; the file itself
-// may be intact.
-void noteLimitErrors(void* userData, xmlErrorPtr error) {
+// What the parse learnt beside the document: whether it stopped at a limit, and why.
+struct ParseLimits {
+  std::string reachedLimit;
+  std::size_t declaredAttributes = 0;
+};
+
+ParseLimits& limitsOf(void* parserContext) {
+  return *static_cast<ParseLimits*>(static_cast<xmlParserCtxt*>(parserContext)->_private);
+}
+
+// libxml2 stops at its limits for what a store holds (a name over XML_MAX_NAME_LENGTH bytes) with
+// this code, and at running out of memory; the file itself may be intact.
+void noteLimitErrors(void* parserContext, xmlErrorPtr error) {
   if (!error) return;
   if (error->code == XML_ERR_NO_MEMORY || error->code == XML_ERR_NAME_TOO_LONG) {
-    *static_cast<bool*>(static_cast<xmlParserCtxt*>(userData)->_private) = true;
+    limitsOf(parserContext).reachedLimit =
+        "a key over " + std::to_string(XML_MAX_NAME_LENGTH) + " bytes, or more than memory holds";
   }
 }
 
+// libxml2 checks every element's attributes, declared defaults among them, against each other:
+// a few hundred thousand cost minutes. The store writes none; a declaration past the bound stops
+// the parse before any element meets it.
+void countDeclaredAttribute(void* parserContext, const xmlChar* element, const xmlChar* name, int type, int def,
+                            const xmlChar* defaultValue, xmlEnumerationPtr values) {
+  auto* context = static_cast<xmlParserCtxt*>(parserContext);
+  if (++limitsOf(context).declaredAttributes > kMaxAttributes) {
+    limitsOf(context).reachedLimit = "more than " + std::to_string(kMaxAttributes) + " declared attributes";
+    xmlFreeEnumeration(values);
+    xmlStopParser(context);
+    return;
+  }
+  xmlSAX2AttributeDecl(context, element, name, type, def, defaultValue, values);
+}
+
+// What libxml2 reads through its own file reader: gzip and xz files are decompressed on the fly.
+bool isCompressed(const std::string& bytes) {
+  return bytes.starts_with("\x1F\x8B") || bytes.starts_with(std::string("\xFD" "7zXZ\0", 6));
+}
+
+// The most attributes one tag holds, counted without parsing: the '=' signs outside quotes between
+// a '<' and its '>'. Comments, processing instructions and character data are skipped whole.
+std::size_t mostAttributesInATag(const std::string& bytes) {
+  std::size_t most = 0;
+  std::size_t inTag = 0;
+  bool tag = false;
+  char quote = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const char c = bytes[at];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '<') {
+      const std::string_view rest = std::string_view(bytes).substr(at);
+      const char* end = rest.starts_with("<!--") ? "-->" : rest.starts_with("<?") ? "?>"
+                        : rest.starts_with("<![CDATA[") ? "]]>" : nullptr;
+      if (end) {
+        at = bytes.find(end, at + 2);
+        if (at == std::string::npos) break;
+        continue;
+      }
+      tag = true;
+      inTag = 0;
+    } else if (tag && (c == '"' || c == '\'')) {
+      quote = c;
+    } else if (tag && c == '=') {
+      most = std::max(most, ++inTag);
+    } else if (c == '>') {
+      tag = false;
+    }
+  }
+  return most;
+}
+
+// Why the bytes are not read as a store at all, or empty when they are.
+std::string refusal(const std::string& bytes) {
+  if (isCompressed(bytes)) return "compressed, and the store is plain text";
+  if (mostAttributesInATag(bytes) > kMaxAttributes) {
+    return "a tag with more than " + std::to_string(kMaxAttributes) + " attributes";
+  }
+  return {};
+}
+
+std::size_t storeReads = 0;
+
 ParsedStore parseStore(const std::string& path) {
+  ++storeReads;
   ParsedStore parsed;
-  if (!canOpenForReading(path)) {
-    logOnce(eng::LogPriority::Warn, "cannot read " + path + " (" + std::strerror(errno) +
-                                        "); it is left as it is and friend choices are not stored");
+  std::string bytes;
+  std::string why;
+  if (!eng::FileUtils::readFile(path, bytes, kMaxStoreBytes, &why) || !(why = refusal(bytes)).empty()) {
+    logOnce(eng::LogPriority::Warn,
+            "cannot read " + path + " (" + why + "); it is left as it is and friend choices are not stored");
     return parsed;
   }
   QuietLibxml quiet;
@@ -98,20 +180,21 @@ ParsedStore parseStore(const std::string& path) {
     eng::logMessage(eng::LogPriority::Error, kLogTag, "libxml2 cannot make a parser");
     return parsed;
   }
-  bool beyondLimits = false;
-  context->_private = &beyondLimits;
+  ParseLimits limits;
+  context->_private = &limits;
   context->sax->serror = noteLimitErrors;
-  // The store is UTF-8 whatever its declaration says (a byte-order mark still counts): reading
-  // it in a declared encoding would save it in one that the next read takes for damage. No
-  // network; entities stay references (contentOf does not expand them).
+  context->sax->attributeDecl = countDeclaredAttribute;
+  // Read from memory, never through libxml2's file reader, which decompresses. The store is UTF-8
+  // whatever its declaration says (a byte-order mark still counts): reading it in a declared
+  // encoding would save it in one that the next read takes for damage. No network; entities stay
+  // references (contentOf does not expand them).
   const int options =
       XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC;
-  parsed.document.reset(xmlCtxtReadFile(context.get(), path.c_str(), nullptr, options));
-  if (beyondLimits) {
+  parsed.document.reset(
+      xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()), path.c_str(), nullptr, options));
+  if (!limits.reachedLimit.empty()) {
     parsed.state = StoreState::BeyondLimits;
-    logOnce(eng::LogPriority::Error, path + " holds more than libxml2 reads (a value over " +
-                                         std::to_string(XML_MAX_TEXT_LENGTH) + " bytes or a key over " +
-                                         std::to_string(XML_MAX_NAME_LENGTH) +
+    logOnce(eng::LogPriority::Error, path + " holds more than the store reads (" + limits.reachedLimit +
                                          "); reading what comes before it, the file is left as it is");
   } else if (parsed.document && context->wellFormed) {
     parsed.state = StoreState::WellFormed;
@@ -160,8 +243,8 @@ std::string contentOf(const xmlNode* element, const std::string& path) {
 // Well-formed UTF-8 made only of characters XML 1.0 allows, so the saved file parses again. The
 // engine checks the UTF-8: libxml2 2.9 lets stray continuation bytes and overlong forms by.
 bool isStorableText(const std::string& value) {
-  static_assert(XML_MAX_TEXT_LENGTH < INT_MAX, "libxml2 counts in int");
-  if (value.size() > XML_MAX_TEXT_LENGTH) return false;  // the next read would cut it
+  static_assert(kMaxStoreBytes < XML_MAX_TEXT_LENGTH && kMaxStoreBytes < INT_MAX, "libxml2 reads it whole");
+  if (value.size() > kMaxStoreBytes) return false;  // the next read would refuse the file
   if (!eng::isWellFormedUtf8(value)) return false;
   for (const char32_t character : eng::decodeUtf8(value)) {
     if (!xmlIsCharQ(static_cast<int>(character))) return false;
@@ -246,6 +329,36 @@ Document salvagedStore(xmlNode* damagedRoot, const std::string& path) {
   return store;
 }
 
+// The values of the last store read, first occurrence of each key, kept while the file stays the
+// same: a start checks every friend, and the file is parsed once per change rather than per check.
+struct ReadValues {
+  std::string path;
+  std::optional<eng::FileIdentity> identity;  // none: read again at the next call
+  std::unordered_map<std::string, std::string> values;
+};
+
+std::optional<ReadValues>& lastRead() {
+  static std::optional<ReadValues> read;
+  return read;
+}
+
+void forgetReadValues() { lastRead().reset(); }
+
+const std::unordered_map<std::string, std::string>* readValues(const std::string& path) {
+  std::optional<ReadValues>& read = lastRead();
+  const std::optional<eng::FileIdentity> identity = eng::FileIdentity::of(path);
+  if (read && read->path == path && read->identity && read->identity == identity) return &read->values;
+  read.reset();
+  const ParsedStore parsed = parseStore(path);
+  if (parsed.state == StoreState::Unreadable) return nullptr;
+  read = ReadValues{path, identity, {}};
+  xmlNode* root = rootOf(parsed.document);
+  for (xmlNode* child = root ? root->children : nullptr; child; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE) read->values.try_emplace(text(child->name), contentOf(child, path));
+  }
+  return &read->values;
+}
+
 // A store read from a file is written in UTF-8 and says so, whatever encoding it declared; a
 // fresh one gets the plain declaration.
 bool saveDocument(xmlDoc* document, const std::string& path, bool declareUtf8) {
@@ -258,17 +371,17 @@ bool saveDocument(xmlDoc* document, const std::string& path, bool declareUtf8) {
   }
   const std::string data(text(memory), static_cast<std::size_t>(size));
   xmlFree(memory);
+  if (data.size() > kMaxStoreBytes) {
+    eng::logMessage(eng::LogPriority::Warn, kLogTag,
+                    "the store would grow past " + std::to_string(kMaxStoreBytes) +
+                        " bytes, more than it reads; the change is not written");
+    return false;
+  }
+  forgetReadValues();
   return eng::FileUtils::writeFileAtomically(path, data);
 }
 
 }  // namespace
-
-bool canOpenForReading(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
-}
 
 bool createStoreFile(const std::string& path) {
   const Document document = newStoreDocument();
@@ -277,17 +390,18 @@ bool createStoreFile(const std::string& path) {
 
 std::optional<std::string> getValueForKey(const std::string& path, const char* key) {
   if (!isValidKey(key)) return std::nullopt;
-  const ParsedStore parsed = parseStore(path);
-  const xmlNode* element = findElement(rootOf(parsed.document), key);
-  if (!element) return std::nullopt;
-  return contentOf(element, path);
+  const auto* values = readValues(path);
+  if (!values) return std::nullopt;
+  const auto found = values->find(key);
+  if (found == values->end()) return std::nullopt;
+  return found->second;
 }
 
 void setValueForKey(const std::string& path, const char* key, const std::string& value) {
   if (!isValidKey(key)) return;
   if (!isStorableText(value)) {
     eng::logMessage(eng::LogPriority::Warn, kLogTag,
-                    "refused a value that is not XML text of at most " + std::to_string(XML_MAX_TEXT_LENGTH) +
+                    "refused a value that is not XML text of at most " + std::to_string(kMaxStoreBytes) +
                         " bytes for key " + shown(key));
     return;
   }
@@ -301,6 +415,8 @@ void setValueForKey(const std::string& path, const char* key, const std::string&
   putValue(document.get(), root, key, value);
   saveDocument(document.get(), path, true);
 }
+
+std::size_t storeReadsForTesting() { return storeReads; }
 
 bool isPresent(const std::string& path) {
   struct stat info {};

@@ -1,5 +1,5 @@
-// checkPlayerID with 200 friend flags in the XML store: every call parses the whole file, and the
-// score race bar and the friends panel call it once per friend.
+// checkPlayerID with friend flags in the XML store: the score race bar and the friends panel call
+// it once per friend, so a game's start costs one check per friend.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -16,10 +16,10 @@ namespace {
 
 constexpr int kFlags = 200;
 
-// A store in a fresh temporary directory holding kFlags flags, every other friend hidden.
+// A store in a fresh temporary directory holding `flags` flags, every other friend hidden.
 class StoredFlags {
  public:
-  StoredFlags() {
+  explicit StoredFlags(int flags = kFlags) {
     eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});
     std::string pattern = (std::filesystem::temp_directory_path() / "checkplayerid_bench.XXXXXX").string();
     if (mkdtemp(pattern.data())) directory_ = pattern;
@@ -27,7 +27,13 @@ class StoredFlags {
     eng::SettingsStore::shared()->purge();
     TXXMLDatabase::purgeForTesting();
     TXDBManager::purgeForTesting();
-    for (int i = 0; i < kFlags; ++i) TXDBManager::shared()->setPlayerID(std::to_string(1000000 + i), i % 2 == 0);
+    std::string elements;
+    for (int i = 0; i < flags; ++i) {
+      const std::string key = "id" + std::to_string(1000000 + i);
+      elements += "<" + key + ">" + (i % 2 == 0 ? "false" : "true") + "</" + key + ">";
+    }
+    eng::FileUtils::writeFileAtomically(directory_ + "/txdatabase.xml",
+                                        "<?xml version=\"1.0\"?>\n<txdatabaseRoot>" + elements + "</txdatabaseRoot>\n");
   }
   ~StoredFlags() {
     TXDBManager::purgeForTesting();
@@ -50,15 +56,31 @@ void BM_CheckPlayerID_OneFriend(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckPlayerID_OneFriend)->Unit(benchmark::kMicrosecond);
 
-// What filling the friends panel costs: one check per stored friend.
+// What a game's start or filling the friends panel costs: one check per stored friend.
 void BM_CheckPlayerID_AllFriends(benchmark::State& state) {
-  const StoredFlags flags;
+  const int friends = static_cast<int>(state.range(0));
+  const StoredFlags flags(friends);
   for (auto _ : state) {
     int shown = 0;
-    for (int i = 0; i < kFlags; ++i) shown += TXDBManager::shared()->checkPlayerID(std::to_string(1000000 + i));
+    for (int i = 0; i < friends; ++i) shown += TXDBManager::shared()->checkPlayerID(std::to_string(1000000 + i));
     benchmark::DoNotOptimize(shown);
   }
 }
-BENCHMARK(BM_CheckPlayerID_AllFriends)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckPlayerID_AllFriends)->Arg(kFlags)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same after each write: a check box clicked, then every friend checked again (the store is
+// read once more after the write, not once per friend).
+void BM_CheckPlayerID_AllFriendsAfterAWrite(benchmark::State& state) {
+  const int friends = static_cast<int>(state.range(0));
+  const StoredFlags flags(friends);
+  bool shownFirst = true;
+  for (auto _ : state) {
+    TXDBManager::shared()->setPlayerID("1000000", shownFirst = !shownFirst);
+    int shown = 0;
+    for (int i = 0; i < friends; ++i) shown += TXDBManager::shared()->checkPlayerID(std::to_string(1000000 + i));
+    benchmark::DoNotOptimize(shown);
+  }
+}
+BENCHMARK(BM_CheckPlayerID_AllFriendsAfterAWrite)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,9 @@
 // file that cannot be read is never replaced, and one log line says why.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <zlib.h>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -59,6 +62,35 @@ std::string entityStore() {
   for (int i = 0; i < 1000; ++i) references += "&x;";
   return "<?xml version=\"1.0\"?>\n<!DOCTYPE txdatabaseRoot [<!ENTITY x \"" + std::string(15000, 'a') +
          "\">]>\n<txdatabaseRoot><id7>true" + references + "</id7><id8>true</id8></txdatabaseRoot>\n";
+}
+
+// The store as gzip writes it: libxml2's own file reader would decompress it, and a megabyte of it
+// can hold gigabytes.
+std::string gzipped(const std::string& text) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+  std::string out(deflateBound(&stream, text.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  stream.avail_in = static_cast<uInt>(text.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+// One element with this many attributes, or a declaration of this many defaults for one.
+std::string storeWithAttributes(int count) {
+  std::string attributes;
+  for (int i = 0; i < count; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
+  return storeWith(kDeclaration, "<id7" + attributes + ">true</id7><id8>true</id8>");
+}
+std::string storeDeclaringAttributes(int count) {
+  std::string declared;
+  for (int i = 0; i < count; ++i) declared += " a" + std::to_string(i) + " CDATA 'x'";
+  return kDeclaration + "\n<!DOCTYPE txdatabaseRoot [<!ATTLIST id7" + declared + ">]>\n<txdatabaseRoot>" + kFlags +
+         "</txdatabaseRoot>\n";
 }
 
 struct Seen {
@@ -129,6 +161,7 @@ TEST_F(OddStoredFilesTest, WhatCanBeReadIsKeptAndWhatCannotIsNeverReplaced) {
     std::string settings = kSettings;
     std::string store = kStore;
     std::string unreadable = {};  // the file the app may not read this run
+    std::string pipe = {};        // the file that is a named pipe, with no writer
     Seen atStart = kStored;
     Seen afterRestart = kStoredAndChanged;
     bool settingsKept = false;  // byte for byte through this run's writes
@@ -136,6 +169,14 @@ TEST_F(OddStoredFilesTest, WhatCanBeReadIsKeptAndWhatCannotIsNeverReplaced) {
     std::string why = {};  // in the one log line that tells
   };
   const std::string bigValue = "<note>" + std::string(10'000'001, 'n') + "</note>";
+  std::string manyFlags;
+  for (int i = 0; i < 1'000'000; ++i) {
+    const std::string key = "id" + std::to_string(1'000'000 + i);
+    manyFlags += "<" + key + ">false</" + key + ">";
+  }
+  // What a store shows when it cannot be read: every friend, the settings as stored.
+  const Seen storeDefaults{false, true, 12, 34, false, false, false};
+  const Seen storeDefaultsChanged{false, true, 13, 34, false, false, false};
   const Case cases[] = {
       {.what = "settings with Windows line ends", .settings = replaced(kSettings, "\n", "\r\n")},
       {.what = "settings with a byte-order mark", .settings = "\xEF\xBB\xBF" + kSettings},
@@ -168,10 +209,58 @@ TEST_F(OddStoredFilesTest, WhatCanBeReadIsKeptAndWhatCannotIsNeverReplaced) {
        .why = "txdatabase.xml (Permission denied); it is left as it is"},
       {.what = "a store with a value past the XML reader's text limit",
        .store = storeWith(kDeclaration, "<id7>true</id7>" + bigValue + "<id8>true</id8>"),
-       .atStart = {false, true, 12, 34, true, false, false},
-       .afterRestart = {false, true, 13, 34, true, false, false},
+       .atStart = storeDefaults,
+       .afterRestart = storeDefaultsChanged,
        .storeKept = true,
-       .why = "holds more than libxml2 reads"},
+       .why = "larger than 4194304 bytes"},
+      {.what = "a plain store past the size bound (a million flags, 26 MB)",
+       .store = storeWith(kDeclaration, kFlags + manyFlags),
+       .atStart = storeDefaults,
+       .afterRestart = storeDefaultsChanged,
+       .storeKept = true,
+       .why = "larger than 4194304 bytes"},
+      {.what = "a store compressed with gzip",
+       .store = gzipped(kStore),
+       .atStart = storeDefaults,
+       .afterRestart = storeDefaultsChanged,
+       .storeKept = true,
+       .why = "compressed"},
+      {.what = "a store of a few bytes that gzip would make gigabytes of",
+       .store = gzipped(storeWith(kDeclaration, kFlags + "<id9>" + std::string(20'000'000, 't') + "</id9>")),
+       .atStart = storeDefaults,
+       .afterRestart = storeDefaultsChanged,
+       .storeKept = true,
+       .why = "compressed"},
+      {.what = "a store with the xz header",
+       .store = std::string("\xFD" "7zXZ\0", 6) + kStore,
+       .atStart = storeDefaults,
+       .afterRestart = storeDefaultsChanged,
+       .storeKept = true,
+       .why = "compressed"},
+      {.what = "a store with a tag of 100 000 attributes",
+       .store = storeWithAttributes(100'000),
+       .atStart = storeDefaults,
+       .afterRestart = storeDefaultsChanged,
+       .storeKept = true,
+       .why = "a tag with more than 256 attributes"},
+      {.what = "a store with a tag of 256 attributes, hidden behind quotes in a comment",
+       .store = "<!-- ' -->" + storeWithAttributes(256)},
+      {.what = "a store declaring 100 000 attributes",
+       .store = storeDeclaringAttributes(100'000),
+       .atStart = storeDefaults,
+       .afterRestart = storeDefaultsChanged,
+       .storeKept = true,
+       .why = "more than 256 declared attributes"},
+      {.what = "a store that is a named pipe",
+       .pipe = kStoreFile,
+       .atStart = storeDefaults,
+       .afterRestart = storeDefaultsChanged,
+       .why = "txdatabase.xml (not a plain file); it is left as it is"},
+      {.what = "settings that are a named pipe",
+       .pipe = kSettingsFile,
+       .atStart = kSettingsDefaults,
+       .afterRestart = {true, true, 0, 0, true, true, true},
+       .why = "settings.txt (not a plain file); it is left as it is"},
       {.what = "a store with entity references", .store = entityStore(), .why = "not expanded"},
   };
   for (const Case& c : cases) {
@@ -180,6 +269,10 @@ TEST_F(OddStoredFilesTest, WhatCanBeReadIsKeptAndWhatCannotIsNeverReplaced) {
     eng::FileUtils::shared()->setWritablePath(data.path());
     ASSERT_TRUE(eng::FileUtils::writeFileAtomically(data.file(kSettingsFile), c.settings));
     ASSERT_TRUE(eng::FileUtils::writeFileAtomically(data.file(kStoreFile), c.store));
+    if (!c.pipe.empty()) {
+      std::filesystem::remove(data.file(c.pipe));
+      ASSERT_EQ(mkfifo(data.file(c.pipe).c_str(), 0600), 0);
+    }
     restart();
     LogCapture log;
     {
@@ -195,6 +288,9 @@ TEST_F(OddStoredFilesTest, WhatCanBeReadIsKeptAndWhatCannotIsNeverReplaced) {
     }
     if (c.storeKept) {
       EXPECT_EQ(bytesOf(data.file(kStoreFile)), c.store);
+    }
+    if (!c.pipe.empty()) {
+      EXPECT_TRUE(std::filesystem::is_fifo(data.file(c.pipe))) << "the pipe was replaced";
     }
     if (!c.why.empty()) {
       EXPECT_EQ(log.count(c.why), 1u) << log.dump();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TXLibrary/storage/TXXMLDatabase.h"
+#include "TXLibrary/storage/XmlStoreFile.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/TXLibrary/storage/XmlStoreTest.h"
 #include "tests/support/LogCapture.h"
@@ -143,20 +144,78 @@ TEST_F(TXXMLDatabaseTest, AFailedWriteLeavesTheOldFileAsItWas) {
   EXPECT_TRUE(store->getBoolForKey("id1", false));
 }
 
-// libxml2 reads names of up to XML_MAX_NAME_LENGTH bytes and texts of up to XML_MAX_TEXT_LENGTH.
+// libxml2 reads names of up to XML_MAX_NAME_LENGTH bytes; the store reads files of up to
+// kMaxStoreBytes.
 const std::string longestKey = "i" + std::string(XML_MAX_NAME_LENGTH - 1, 'd');
-const std::string longestValue(XML_MAX_TEXT_LENGTH, 'v');
 
 TEST_F(TXXMLDatabaseTest, TheLongestKeyAndValueItTakesReadBackWhole) {
   TXXMLDatabase* store = TXXMLDatabase::sharedUserDefault();
   store->setStringForKey(longestKey.c_str(), "true");
-  store->setStringForKey("id1", longestValue);
+  store->setStringForKey("id1", "v");
   store->setBoolForKey("id2", true);
+  // The value that fills the file to the bound exactly.
+  const std::string longestValue(txxml::kMaxStoreBytes - storeText().size() + 1, 'v');
+  store->setStringForKey("id1", longestValue);
+  ASSERT_EQ(storeText().size(), txxml::kMaxStoreBytes);
   TXXMLDatabase::purgeForTesting();
   store = TXXMLDatabase::sharedUserDefault();
   EXPECT_TRUE(store->getBoolForKey(longestKey.c_str(), false));
   EXPECT_EQ(store->getStringForKey("id1", "").size(), longestValue.size());
   EXPECT_TRUE(store->getBoolForKey("id2", false));
+
+  // A byte more would make a file the next read refuses: not written.
+  const std::string full = storeText();
+  LogCapture log;
+  store->setStringForKey("id1", longestValue + "v");
+  EXPECT_TRUE(log.contains("would grow past")) << log.dump();
+  EXPECT_EQ(storeText(), full);
+  EXPECT_EQ(store->getStringForKey("id1", "").size(), longestValue.size());
+}
+
+// A start checks every friend: the file is read once per change, and each check still sees what
+// the file holds now, whoever changed it.
+TEST_F(TXXMLDatabaseTest, EveryReadSeesTheFileAsItIsNowAndTheFileIsReadOncePerChange) {
+  writeStore(storeWith("<id1>true</id1><id2>true</id2>"));
+  TXXMLDatabase* store = TXXMLDatabase::sharedUserDefault();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool id1, id2, id3;  // as read, a thousand times each
+    std::size_t reads;   // of the file, for all of them
+  };
+  const Step steps[] = {
+      {"as stored", [] {}, true, true, false, 1},
+      {"a write of the store's own", [&] { store->setBoolForKey("id3", true); }, true, true, true, 1},
+      {"another program's rewrite of the same size",
+       [&] {
+         std::string text = storeText();
+         writeStore(text.replace(text.find("<id1>true"), 9, "<id1>nope"));
+       },
+       false, true, true, 1},
+      {"the file changed in place, same size, same inode",
+       [&] {
+         std::FILE* file = std::fopen(storePath().c_str(), "r+");
+         ASSERT_NE(file, nullptr);
+         const std::size_t at = storeText().find("<id2>true");
+         std::fseek(file, static_cast<long>(at), SEEK_SET);
+         std::fputs("<id2>nope", file);
+         std::fclose(file);
+       },
+       false, false, true, 1},
+      {"the file gone", [&] { std::filesystem::remove(storePath()); }, false, false, false, 3000},
+      {"the file back", [&] { writeStore(storeWith("<id3>true</id3>")); }, false, false, true, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    const std::size_t readsBefore = txxml::storeReadsForTesting();
+    for (int i = 0; i < 1000; ++i) {
+      ASSERT_EQ(store->getBoolForKey("id1", false), step.id1);
+      ASSERT_EQ(store->getBoolForKey("id2", false), step.id2);
+      ASSERT_EQ(store->getBoolForKey("id3", false), step.id3);
+    }
+    EXPECT_EQ(txxml::storeReadsForTesting() - readsBefore, step.reads);
+  }
 }
 
 TEST_F(TXXMLDatabaseTest, KeysThatAreNotXmlNamesAndValuesThatAreNotXmlTextAreRefused) {
@@ -174,7 +233,7 @@ TEST_F(TXXMLDatabaseTest, KeysThatAreNotXmlNamesAndValuesThatAreNotXmlTextAreRef
       {"k", "\xc0\xaf"},
       {"k", "\xe0\x80\xaf"},  // stray, overlong
       {pastLongestKey.c_str(), "v"},
-      {"k", longestValue + "v"},  // one byte past what libxml2 reads back
+      {"k", std::string(txxml::kMaxStoreBytes + 1, 'v')},  // past what the store reads back
   };
   TXXMLDatabase* store = TXXMLDatabase::sharedUserDefault();
   store->setStringForKey("kept", "1");
@@ -216,12 +275,18 @@ TEST_F(TXXMLDatabaseTest, DamagedDocumentsGiveDefaultsAndTheNextWriteLeavesAWell
     std::string bytes;
     ASSERT_TRUE(eng::FileUtils::readFile(entry.path().string(), bytes));
     writeStore(bytes);
-    LogCapture quiet;
+    LogCapture log;
     TXXMLDatabase* store = TXXMLDatabase::sharedUserDefault();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getIntegerForKey("id7", -1), -1);
     store->setBoolForKey("id7", true);
     const std::string written = storeText();
+    // Declaring hundreds of default attributes is past what the store reads: left as it is.
+    if (name == "quadratic-defattr.xml") {
+      EXPECT_EQ(written, bytes);
+      EXPECT_TRUE(log.contains("more than 256 declared attributes")) << log.dump();
+      continue;
+    }
     EXPECT_TRUE(isWellFormed(written)) << written.substr(0, 400);
     EXPECT_TRUE(store->getBoolForKey("id7", false));
   }
