@@ -2,6 +2,7 @@
 
 #include "TXLibrary/menu/TXPrintable.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 
@@ -18,5 +19,7 @@ eng::Sprite* spriteFromWritableFile(const std::string& name) {
         "not loading a picture whose name leaves the writable directory: \"" + printableText(name) + "\"");
     return nullptr;
   }
-  return eng::Sprite::createIfLoadable(eng::FileUtils::shared()->getWritablePath() + name);
+  const eng::Ref<eng::Texture> picture =
+      eng::TextureCache::shared()->loadOutsidePicture(eng::FileUtils::shared()->getWritablePath() + name);
+  return picture ? eng::Sprite::createWithTexture(picture.get()) : nullptr;
 }

@@ -12,5 +12,6 @@ class Sprite;
 bool isPlainFileName(const std::string& name);
 
 // The picture in the writable directory, autoreleased; none when the name is empty, refused
-// (logged, one line) or the file is missing or not a picture.
+// (logged, one line) or the file is missing, not a picture or past the bounds of pictures from
+// outside the pack (TextureCache::loadOutsidePicture). It is not cached: it goes with the sprite.
 eng::Sprite* spriteFromWritableFile(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace eng {
@@ -18,7 +19,7 @@ struct ImageGuard {
 
 }  // namespace
 
-bool decodePng(std::string_view bytes, DecodedImage& out, std::string& error) {
+bool decodePng(std::string_view bytes, DecodedImage& out, std::string& error, int maxSide) {
   if (bytes.size() < kSignatureBytes ||
       png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, kSignatureBytes) != 0) {
     error = "not a PNG file";
@@ -32,8 +33,8 @@ bool decodePng(std::string_view bytes, DecodedImage& out, std::string& error) {
     error = std::string("unreadable PNG header: ") + image.message;
     return false;
   }
-  if (image.width == 0 || image.height == 0 || image.width > kMaxPictureSide ||
-      image.height > kMaxPictureSide) {
+  const auto side = static_cast<png_uint_32>(std::clamp(maxSide, 0, kMaxPictureSide));
+  if (image.width == 0 || image.height == 0 || image.width > side || image.height > side) {
     error = "PNG of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
             " pixels is outside the supported size";
     return false;

@@ -18,7 +18,8 @@ struct DecodedImage {
 inline constexpr int kMaxPictureSide = 8192;
 
 // Any PNG colour type and bit depth becomes RGBA8. False, with a short reason in `error`, when
-// the bytes are not a complete, valid PNG.
-bool decodePng(std::string_view bytes, DecodedImage& out, std::string& error);
+// the bytes are not a complete, valid PNG or it declares more than maxSide pixels a side (told
+// by its header, before any pixel is decoded).
+bool decodePng(std::string_view bytes, DecodedImage& out, std::string& error, int maxSide = kMaxPictureSide);
 
 }  // namespace eng

@@ -71,14 +71,31 @@ Texture* TextureCache::tryAddImage(const std::string& file) {
   std::string error;
   Ref<Texture> texture = decodeUncached(fullPath, error);
   if (!texture) {
-    // Panels ask again on every reload: a missing picture is news only the first time.
-    if (failuresLogged_.insert(fullPath).second) logFailure(fullPath, error, "");
+    logFirstFailure(fullPath, error);
     return nullptr;
   }
   failuresLogged_.erase(fullPath);
   Texture* result = texture.get();
   textures_.emplace(fullPath, std::move(texture));
   return result;
+}
+
+Ref<Texture> TextureCache::loadOutsidePicture(const std::string& fullPath) {
+  std::string bytes;
+  std::string error;
+  DecodedImage image;
+  if (!FileUtils::readFile(fullPath, bytes, kMaxOutsidePictureBytes, &error) ||
+      !decodePng(bytes, image, error, kMaxOutsidePictureSide)) {
+    logFirstFailure(fullPath, error);
+    return {};
+  }
+  failuresLogged_.erase(fullPath);
+  return Ref<Texture>::adopt(new Texture(image.width, image.height, std::move(image.rgba), fullPath));
+}
+
+void TextureCache::logFirstFailure(const std::string& fullPath, const std::string& error) {
+  // Panels ask again on every reload: a missing picture is news only the first time.
+  if (failuresLogged_.insert(fullPath).second) logFailure(fullPath, error, "");
 }
 
 Texture* TextureCache::textureForKey(const std::string& file) const {

@@ -8,6 +8,9 @@
 //   none instead of a placeholder and caches nothing on failure, so a file that appears later
 //   is picked up; each missing file is logged once, however often a panel asks for it again.
 //   Sprite::create uses it, which is why a sprite from a missing file is none.
+// - loadOutsidePicture is for pictures from outside the pack (the writable directory, filled by
+//   the platform or a server): bounded in size, and never kept here, so each goes with the last
+//   sprite that shows it.
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -32,6 +35,14 @@ class TextureCache {
   // Loads without caching; none when the file is missing or not a picture (no placeholder).
   // Logs one line on failure.
   static Ref<Texture> loadUncached(const std::string& fullPath);
+  // Loads a picture from outside the pack without caching it: none when the file is missing, not
+  // a picture, larger than kMaxOutsidePictureBytes or declares more than kMaxOutsidePictureSide
+  // pixels a side. Each file's first failure is logged, later ones not until it has loaded once.
+  Ref<Texture> loadOutsidePicture(const std::string& fullPath);
+  // Such pictures are drawn at about 48 points (the sample server's are 48 pixels); a side of ten
+  // times that is at most 1 MiB of pixels, and its file at most about as much.
+  static constexpr int kMaxOutsidePictureSide = 512;
+  static constexpr std::size_t kMaxOutsidePictureBytes = 2 * 1024 * 1024;
   void removeTextureForKey(const std::string& file);
   void removeAllTextures();
   // Decodes every cached texture again from its file (after the surface was recreated). The
@@ -43,6 +54,8 @@ class TextureCache {
  private:
   // Decodes without caching or logging; none, with the reason in `error`, on failure.
   static Ref<Texture> decodeUncached(const std::string& fullPath, std::string& error);
+  // Logs the failure unless this file's last load failed too.
+  void logFirstFailure(const std::string& fullPath, const std::string& error);
   // Keyed by the resolved full path, so two names of one file share a texture.
   std::unordered_map<std::string, Ref<Texture>> textures_;
   // Full paths whose optional load has failed and been logged.

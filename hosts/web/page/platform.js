@@ -99,8 +99,37 @@ Module.tumblerooPlatform = (function () {
     FS.rename(path + '.tmp', path);
   }
 
+  // The most of a picture the game reads (the texture cache's bound for pictures from outside the
+  // pack): a longer answer is dropped as it arrives, never written.
+  var MAX_PICTURE_BYTES = 2 * 1024 * 1024;
+
+  function pictureBytes(name, answer) {
+    if (!answer.ok) throw new Error(name + ': HTTP ' + answer.status);
+    var reader = answer.body.getReader();
+    var parts = [];
+    var length = 0;
+    function next() {
+      return reader.read().then(function (chunk) {
+        if (chunk.done) {
+          var bytes = new Uint8Array(length);
+          parts.reduce(function (at, part) { bytes.set(part, at); return at + part.length; }, 0);
+          return bytes;
+        }
+        length += chunk.value.length;
+        if (length > MAX_PICTURE_BYTES) {
+          reader.cancel();
+          throw new Error(name + ': more than ' + MAX_PICTURE_BYTES + ' bytes, not stored');
+        }
+        parts.push(chunk.value);
+        return next();
+      });
+    }
+    return next();
+  }
+
   // The pictures of the games the more-games server lists, fetched from that server (the page's
   // own origin) into the writable directory once at start, long before a player opens the panel.
+  // A picture that fails is logged and the others are still kept.
   function fetchMoreGamesPictures() {
     var server = location.origin;
     fetch(server + '/getvalue', { method: 'POST', body: 'os=android&',
@@ -110,10 +139,10 @@ Module.tumblerooPlatform = (function () {
         var names = (Array.isArray(games) ? games : []).map(function (game) { return game && game.image; })
           .filter(isPlainFileName);
         return Promise.all(names.map(function (name) {
-          return fetch(server + '/pictures/' + encodeURIComponent(name)).then(function (answer) {
-            if (!answer.ok) throw new Error(name + ': HTTP ' + answer.status);
-            return answer.arrayBuffer();
-          }).then(function (bytes) { storePicture(name, new Uint8Array(bytes)); });
+          return fetch(server + '/pictures/' + encodeURIComponent(name))
+            .then(function (answer) { return pictureBytes(name, answer); })
+            .then(function (bytes) { storePicture(name, bytes); })
+            .catch(function (error) { log('a more-games picture could not be fetched: ' + error); });
         }));
       })
       .then(function () { Module.tumblerooStorage.persist(); })

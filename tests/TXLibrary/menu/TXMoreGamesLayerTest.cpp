@@ -13,6 +13,7 @@
 #include "TXLibrary/menu/TXPrintable.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemImage.h"
 #include "engine/scene/Director.h"
@@ -20,6 +21,7 @@
 #include "tests/TXLibrary/bridge/jni/ConnectorStandIn.h"
 #include "tests/TXLibrary/menu/PanelTest.h"
 #include "tests/TXLibrary/menu/SilentServer.h"
+#include "tests/engine/graphics/PngTestFiles.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -282,6 +284,58 @@ TEST_F(MoreGamesPanelTest, GamePictureIsReadOnlyUnderAPlainNameInTheWritableDire
     EXPECT_EQ(textOf(cell, kCellTitleTag), "Title");
     EXPECT_NE(linkButtonOf(cell), nullptr);
     EXPECT_EQ(log.count("TXWritablePicture"), c.hostile ? 1u : 0u) << log.dump();
+  }
+}
+
+
+// Pictures from the server are drawn at about 48 points: one that declares more than the bound is
+// refused before a pixel is decoded, and none of them stays in memory once the panel is gone.
+TEST_F(MoreGamesPanelTest, GamePicturesAreBoundedAndGoWithThePanel) {
+  const std::string writable = preparePictureTraps(".png");
+  writePng(writable + "side512.png", 512, 512, std::vector<std::uint8_t>(512 * 512 * 4, 200));
+  writePng(writable + "wide513.png", 513, 1, std::vector<std::uint8_t>(513 * 4, 200));
+  writeBlankPng(writable + "huge.png", 8192, 8192);
+  writeBlankPng(writable + "tall.png", 1, 100000);
+  writeBytes(writable + "junk.png", std::string(3 * 1024 * 1024, 'j'));
+  struct Case {
+    std::string image;
+    bool picture;
+    std::string why;  // in the one log line of a refused picture
+  };
+  const std::vector<Case> cases = {{"good.png", true, ""},
+                                   {"side512.png", true, ""},
+                                   {"wide513.png", false, "513 x 1 pixels is outside the supported size"},
+                                   {"huge.png", false, "8192 x 8192 pixels is outside the supported size"},
+                                   {"tall.png", false, "1 x 100000 pixels is outside the supported size"},
+                                   {"junk.png", false, "larger than 2097152 bytes"}};
+  std::vector<GameItem> games;
+  for (const Case& c : cases) games.push_back({"Title", "Explanation", c.image, "https://games.example.com"});
+  answerMoreGames(moreGamesJson(games));
+  std::vector<eng::Ref<eng::Texture>> shown;
+  TXMoreGamesLayer* panel = openMoreGames();
+  TXMoreGamesTableLayer* list = listOf(panel);
+  stepSeconds(0.5f);
+  ASSERT_NE(list->getTableView(), nullptr);
+  for (std::size_t row = 0; row < cases.size(); ++row) {
+    const Case& c = cases[row];
+    SCOPED_TRACE(c.image);
+    // Asked again and again as rows come and go: each refusal is told once.
+    for (int again = 0; again < 2; ++again) {
+      const eng::TableViewCell* cell = list->tableWithCellAtIndex(list->getTableView(), static_cast<unsigned>(row));
+      const std::vector<eng::Node*> pictures = childrenTagged(cell, TXMoreGamesTableLayer::kPictureTag);
+      ASSERT_EQ(pictures.size(), c.picture ? 1u : 0u);
+      if (c.picture) shown.emplace_back(dynamic_cast<eng::Sprite*>(pictures.front())->getTexture());
+    }
+    if (!c.why.empty()) {
+      EXPECT_EQ(log.count(c.why), 1u) << log.dump();
+    }
+    EXPECT_EQ(eng::TextureCache::shared()->textureForKey(writable + c.image), nullptr);
+  }
+  EXPECT_EQ(log.count("texture: cannot load '" + writable), 4u) << log.dump();
+  panel->removeAllWithAnimation();
+  stepSeconds(1.0f);
+  for (const eng::Ref<eng::Texture>& texture : shown) {
+    EXPECT_EQ(texture->retainCount(), 1u) << texture->getName() << " is still held";
   }
 }
 

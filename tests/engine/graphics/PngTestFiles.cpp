@@ -55,7 +55,30 @@ std::vector<std::uint8_t> packRows(int width, int height, const std::vector<std:
   return out;
 }
 
+// Opens the file and sets the header; the caller sets libpng's error jump on what it returns.
+jmp_buf* startPng(Encoder& enc, const std::string& path, int width, int height, int bitDepth, int colorType) {
+  enc.file = std::fopen(path.c_str(), "wb");
+  if (!enc.file) throw std::runtime_error("cannot create " + path);
+  enc.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  enc.info = png_create_info_struct(enc.png);
+  png_init_io(enc.png, enc.file);
+  png_set_IHDR(enc.png, enc.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), bitDepth,
+               colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  return &png_jmpbuf(enc.png);
+}
+
 }  // namespace
+
+void writeBlankPng(const std::string& path, int width, int height) {
+  Encoder enc;
+  if (setjmp(*startPng(enc, path, width, height, 1, PNG_COLOR_TYPE_GRAY))) {
+    throw std::runtime_error("libpng failed writing " + path);
+  }
+  png_write_info(enc.png, enc.info);
+  const std::vector<png_byte> row(static_cast<std::size_t>(width + 7) / 8, 0);
+  for (int y = 0; y < height; ++y) png_write_row(enc.png, row.data());
+  png_write_end(enc.png, nullptr);
+}
 
 void writePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
               PngLayout layout) {
@@ -70,14 +93,7 @@ void writePng(const std::string& path, int width, int height, const std::vector<
   std::vector<std::uint8_t> packed = packRows(width, height, rgba, layout, palette, alphas);
 
   Encoder enc;
-  enc.file = std::fopen(path.c_str(), "wb");
-  if (!enc.file) throw std::runtime_error("cannot create " + path);
-  enc.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  enc.info = png_create_info_struct(enc.png);
-  if (setjmp(png_jmpbuf(enc.png))) throw std::runtime_error("libpng failed writing " + path);
-  png_init_io(enc.png, enc.file);
-  png_set_IHDR(enc.png, enc.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (setjmp(*startPng(enc, path, width, height, 8, colorType))) throw std::runtime_error("libpng failed writing " + path);
   if (layout == PngLayout::Palette) {
     png_set_PLTE(enc.png, enc.info, palette.data(), static_cast<int>(palette.size()));
     png_set_tRNS(enc.png, enc.info, alphas.data(), static_cast<int>(alphas.size()), nullptr);

@@ -14,6 +14,10 @@ enum class PngLayout { Rgba, Rgb, Gray, Palette };
 void writePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
               PngLayout layout = PngLayout::Rgba);
 
+// A black picture of one bit a pixel, written row by row: a few kilobytes on disk whatever it
+// declares.
+void writeBlankPng(const std::string& path, int width, int height);
+
 // A picture whose every pixel tells its place: (x * 8, y * 8, 100, 255).
 std::vector<std::uint8_t> coordinatePixels(int width, int height);
 
