@@ -4,8 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TXLibrary/layers/TUString.h"
@@ -17,8 +20,29 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The reader takes the text one character per byte (TUString's wide text, which it reads as
-// UTF-32), so UTF-8 inside JSON strings arrives as one character per byte and goes back unchanged.
+// The text as the reader takes it: one character per byte (read as UTF-32), so UTF-8 inside JSON
+// strings arrives as one character per byte and goes back unchanged. Read in place, not copied.
+struct ByteCharacters {
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char32_t;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char32_t*;
+  using reference = char32_t;
+
+  const unsigned char* at = nullptr;
+  char32_t operator*() const { return *at; }
+  ByteCharacters& operator++() {
+    ++at;
+    return *this;
+  }
+  ByteCharacters operator++(int) {
+    ByteCharacters before = *this;
+    ++at;
+    return before;
+  }
+  bool operator==(const ByteCharacters&) const = default;
+};
+
 std::u32string charactersOf(const std::string& bytes) {
   const std::wstring wide = TUString::stringToWString(bytes);
   return {wide.begin(), wide.end()};
@@ -50,23 +74,95 @@ std::vector<Key> keyList(const eng::Array* keys) {
   return list;
 }
 
-// The text of each key's member, in the key list's order: empty for a missing member or one
-// that is not a string. Each member name is read once.
-std::vector<std::string> memberTexts(const Json& object, const std::vector<Key>& keys) {
-  std::vector<std::string> texts(keys.size());
-  for (const auto& member : object.items()) {
-    if (!member.value().is_string()) continue;
-    const std::u32string name = eng::decodeUtf8(member.key());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (keys[i].characters == name) texts[i] = bytesOf(member.value().get_ref<const std::string&>());
+// Reads the list as it is parsed, keeping of each object of the top array only the texts of the
+// keys' members: nothing else of the text is ever built. Stops the parse past the bounds.
+class ListReader final : public nlohmann::json_sax<Json> {
+ public:
+  ListReader(const std::vector<Key>& keys, std::size_t maxObjects) : keys_(keys), maxObjects_(maxObjects) {}
+
+  enum class Outcome { List, NotAList, TooDeep, TooLong };
+  Outcome outcome() const { return outcome_; }
+  // The kept objects' member texts, in the keys' order.
+  const std::vector<std::vector<std::string>>& objects() const { return objects_; }
+  std::size_t droppedObjects() const { return dropped_; }
+
+  bool null() override { return value({}); }
+  bool boolean(bool) override { return value({}); }
+  bool number_integer(number_integer_t) override { return value({}); }
+  bool number_unsigned(number_unsigned_t) override { return value({}); }
+  bool number_float(number_float_t, const string_t&) override { return value({}); }
+  bool string(string_t& text) override { return value(&text); }
+  bool binary(binary_t&) override { return value({}); }
+  bool key(string_t& name) override {
+    if (depth_ == 2) memberName_ = eng::decodeUtf8(name);
+    return true;
+  }
+  bool start_object(std::size_t) override { return open(true); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(false); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    outcome_ = Outcome::NotAList;
+    return false;
+  }
+
+ private:
+  // A member's value ends a record's member: its text when it is a string, else empty (the last
+  // member of a name counts). A value at the top is no list; one in the list is an element.
+  bool value(const string_t* text) {
+    if (depth_ == 0) return notAList();
+    if (depth_ == 1) return element();
+    if (depth_ == 2 && record_) setMember(text ? bytesOf(*text) : std::string());
+    return true;
+  }
+  bool open(bool isObject) {
+    if (depth_ == 0 && isObject) return notAList();
+    if (depth_ == 1 && !element()) return false;
+    if (depth_ == 2 && record_) setMember({});
+    if (++depth_ > TDJson::kMaxDepth) {
+      outcome_ = Outcome::TooDeep;
+      return false;
+    }
+    if (depth_ == 2 && isObject) {
+      record_ = objects_.size() < maxObjects_;
+      if (record_) objects_.emplace_back(keys_.size());
+      if (!record_) ++dropped_;
+    }
+    return true;
+  }
+  bool close() {
+    if (depth_ == 2) record_ = false;
+    --depth_;
+    return true;
+  }
+  bool element() {
+    if (++elements_ <= TDJson::kMaxListElements) return true;
+    outcome_ = Outcome::TooLong;
+    return false;
+  }
+  bool notAList() {
+    outcome_ = Outcome::NotAList;
+    return false;
+  }
+  void setMember(const std::string& text) {
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+      if (keys_[i].characters == memberName_) objects_.back()[i] = text;
     }
   }
-  return texts;
-}
 
-eng::Dictionary* newDictionary(const Json& object, const std::vector<Key>& keys) {
+  const std::vector<Key>& keys_;
+  const std::size_t maxObjects_;
+  Outcome outcome_ = Outcome::List;
+  std::size_t depth_ = 0;     // 1: inside the top array; 2: inside one of its elements
+  std::size_t elements_ = 0;  // of the top array
+  std::size_t dropped_ = 0;   // objects past maxObjects
+  bool record_ = false;       // inside an object of the list that is kept
+  std::u32string memberName_;
+  std::vector<std::vector<std::string>> objects_;
+};
+
+eng::Dictionary* newDictionary(const std::vector<std::string>& values, const std::vector<Key>& keys) {
   auto* dictionary = new eng::Dictionary;
-  const std::vector<std::string> values = memberTexts(object, keys);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     eng::logf("[TDJson] - parser - key : %s, object : %s", keys[i].bytes.c_str(), values[i].c_str());
     dictionary->set(keys[i].bytes, eng::Ref<TXString>::adopt(new TXString(values[i])).get());
@@ -74,46 +170,52 @@ eng::Dictionary* newDictionary(const Json& object, const std::vector<Key>& keys)
   return dictionary;
 }
 
-eng::Array* newDictionaryArray(const Json& array, const std::vector<Key>& keys) {
+eng::Array* newDictionaryArray(const ListReader& list, const std::vector<Key>& keys) {
   auto* result = new eng::Array;
-  for (const Json& element : array) {
-    if (!element.is_object()) continue;
-    result->add(eng::Ref<eng::Dictionary>::adopt(newDictionary(element, keys)).get());
+  for (const std::vector<std::string>& object : list.objects()) {
+    result->add(eng::Ref<eng::Dictionary>::adopt(newDictionary(object, keys)).get());
   }
   return result;
 }
 
 }  // namespace
 
+std::string TDJson::loggedText(std::string_view text) {
+  if (text.size() <= kLoggedTextBytes) return std::string(text);
+  return std::string(text.substr(0, kLoggedTextBytes)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 eng::Array* TDJson::parserFromString_toObjects(const char* text, eng::Array* keys) {
   return parserFromString_toObjects(text, keys, std::numeric_limits<std::size_t>::max());
 }
 
 eng::Array* TDJson::parserFromString_toObjects(const char* text, eng::Array* keys, std::size_t maxObjects) {
-  const std::string bytes = text ? text : "";
-  // The array's elements are at depth 1: objects past the first maxObjects, and whatever is no
-  // object, are dropped as soon as they are read.
-  std::size_t objects = 0;
-  std::size_t dropped = 0;
-  const Json::parser_callback_t keepFirstObjects = [&](int depth, Json::parse_event_t event, Json&) {
-    if (depth != 1) return true;
-    if (event == Json::parse_event_t::object_end) {
-      if (objects < maxObjects) return ++objects, true;
-      return ++dropped, false;
-    }
-    return event != Json::parse_event_t::value && event != Json::parse_event_t::array_end;
-  };
-  // No exceptions: a text that is not JSON (or has anything but blanks after the value) gives a
-  // discarded value. The reader keeps its nesting on the heap, so deep input cannot exhaust the stack.
-  const Json value = Json::parse(TUString::stringToWString(bytes), keepFirstObjects, false);
-  if (bytes.size() > kLoggedTextBytes) {
-    eng::logf("[TDJson] - start - %s... (%zu bytes)", bytes.substr(0, kLoggedTextBytes).c_str(), bytes.size());
-  } else {
-    eng::logf("[TDJson] - start - %s", bytes.c_str());
+  const std::string_view bytes = text ? text : "";
+  const std::vector<Key> keyNames = keyList(keys);
+  ListReader list(keyNames, maxObjects);
+  const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
+  // No exceptions: a text that is not JSON (or has anything but blanks after the value) ends the
+  // read. The reader keeps no value, and its nesting only to kMaxDepth.
+  Json::sax_parse(ByteCharacters{first}, ByteCharacters{first + bytes.size()}, &list);
+  eng::logf("[TDJson] - start - %s", loggedText(bytes).c_str());
+  eng::Array* result = nullptr;
+  switch (list.outcome()) {
+    case ListReader::Outcome::NotAList:
+      break;
+    case ListReader::Outcome::TooDeep:
+      eng::logf("[TDJson] - refused: nested deeper than %zu", kMaxDepth);
+      break;
+    case ListReader::Outcome::TooLong:
+      eng::logf("[TDJson] - the list holds more than %zu elements; the rest is not read", kMaxListElements);
+      result = newDictionaryArray(list, keyNames);
+      break;
+    case ListReader::Outcome::List:
+      result = newDictionaryArray(list, keyNames);
+      break;
   }
-  eng::Array* result = value.is_array() ? newDictionaryArray(value, keyList(keys)) : nullptr;
-  if (result && dropped > 0) {
-    eng::logf("[TDJson] - kept the first %zu objects of %zu", objects, objects + dropped);
+  if (result && list.droppedObjects() > 0) {
+    eng::logf("[TDJson] - kept the first %zu objects of %zu", list.objects().size(),
+              list.objects().size() + list.droppedObjects());
   }
   eng::logf("[TDJson] - end -");
   return result;

@@ -1,6 +1,8 @@
 #pragma once
 // Turns a JSON array of objects into the engine's array of string dictionaries.
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "engine/base/Containers.h"
 
@@ -18,6 +20,18 @@ class TDJson {
   // The same, keeping only the first maxObjects objects: the others are checked as JSON and
   // dropped as they are read, so a huge list costs parsing time but no dictionaries or log lines.
   static eng::Array* parserFromString_toObjects(const char* text, eng::Array* keys, std::size_t maxObjects);
+  // Both read no more than kMaxListElements elements of the list (the objects before are kept,
+  // the rest is not read) and refuse a text nested deeper than kMaxDepth; one log line each.
 
+  // What the platform log keeps of a line.
   static constexpr std::size_t kLoggedTextBytes = 4000;
+  // A friend record or a more-games item is two levels deep (the list, the object); this leaves
+  // room for any member a platform nests inside one.
+  static constexpr std::size_t kMaxDepth = 32;
+  // The race bar and the friends panel are measured with 10 000 friends; a studio lists a few
+  // dozen games.
+  static constexpr std::size_t kMaxListElements = 10000;
+
+  // The text as a log line shows it: its first kLoggedTextBytes, and its length when longer.
+  static std::string loggedText(std::string_view text);
 };

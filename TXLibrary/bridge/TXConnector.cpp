@@ -155,7 +155,7 @@ eng::Array* TXConnector::getFriendDicArray() {
   // The first answer only tells that a list exists; the second is the one converted.
   const std::optional<std::string> json = friendsJson();
   if (!json) return friendRecords.get();
-  TXAndroidLog("getFriendsJsonJNI : " + *json + " ");
+  TXAndroidLog("getFriendsJsonJNI : " + TDJson::loggedText(*json) + " ");
   eng::Ref<eng::Array> keys(eng::Array::create());
   for (const char* key : kFriendRecordKeys) keys->add(TXString::string(key));
   friendRecords = eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(json->c_str(), keys.get()));

@@ -92,9 +92,9 @@ std::vector<HostileList> hostileLists() {
        std::vector<Friend>{{"", ""}, {"", ""}, {"13", ""}}},
       // The reader refuses a number beyond a double, and with it the whole text.
       {"a number beyond a double", listOf({friendJson("\"18\"", "\"Big\"", "1e999")}), std::nullopt},
-      {"deep nesting inside a record", listOf({friendJson("\"14\"", deep)}), std::vector<Friend>{{"14", ""}}},
-      {"deep nesting beside the records", "[" + deep + "," + friendJson("\"15\"", "\"Ok\"") + "]",
-       std::vector<Friend>{{"15", "Ok"}}},
+      // Past the converter's depth the whole text is refused.
+      {"deep nesting inside a record", listOf({friendJson("\"14\"", deep)}), std::nullopt},
+      {"deep nesting beside the records", "[" + deep + "," + friendJson("\"15\"", "\"Ok\"") + "]", std::nullopt},
       {"elements that are not records", "[1,\"x\",null,[]," + friendJson("\"16\"", "\"Only\"") + "]",
        std::vector<Friend>{{"16", "Only"}}},
       {"not a list", "{\"id\":\"17\",\"name\":\"Lone\"}", std::nullopt},

@@ -188,14 +188,54 @@ TEST(TDJson, TheResultBelongsToTheCaller) {
   EXPECT_EQ(eng::AutoreleasePool::pendingCount(), pending);
 }
 
-TEST(TDJson, DeepNestingNeitherCrashesNorOverflowsTheStack) {
-  constexpr std::size_t kDepth = 200000;
-  const std::string closed = std::string(kDepth, '[') + std::string(kDepth, ']');
-  const auto list = convert(closed.c_str(), {"id"});
-  ASSERT_TRUE(list);
-  EXPECT_EQ(list->count(), 0u);
-  const std::string open(kDepth, '[');
-  EXPECT_FALSE(convert(open.c_str(), {"id"}));
+// Deep nesting or a long list costs the reader only what comes before its bound: a text nested
+// deeper is refused, a list is read to its bound and the rest is not read; one log line each.
+TEST(TDJson, TheListIsReadOnlyWithinItsBoundsOfDepthAndLength) {
+  const auto nested = [](std::size_t depth) {  // a record whose name holds depth - 2 arrays
+    return "[{\"id\":\"1\",\"name\":" + std::string(depth - 2, '[') + std::string(depth - 2, ']') + "}]";
+  };
+  const auto records = [](std::size_t count, const std::string& after) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < count; ++i) text += (i ? ",{\"id\":\"" : "{\"id\":\"") + std::to_string(i) + "\"}";
+    return text + after;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::optional<std::size_t> kept;  // none: no list
+    std::string note;                 // the one log line about the bound, if any
+  };
+  const std::string tooDeep = "[TDJson] - refused: nested deeper than 32";
+  const std::string tooLong = "[TDJson] - the list holds more than 10000 elements; the rest is not read";
+  std::string deepBeside(101, '[');  // the list and 100 levels beside its record
+  deepBeside.append(100, ']').append(",{\"id\":\"2\"}]");
+  const Case cases[] = {
+      {"as deep as it reads", nested(TDJson::kMaxDepth), 1, ""},
+      {"a level deeper", nested(TDJson::kMaxDepth + 1), std::nullopt, tooDeep},
+      {"200 000 levels, closed", std::string(200000, '[') + std::string(200000, ']'), std::nullopt, tooDeep},
+      {"30 MB of '['", std::string(30'000'000, '['), std::nullopt, tooDeep},
+      {"deep beside the records", deepBeside, std::nullopt, tooDeep},
+      {"as long as it reads", records(TDJson::kMaxListElements, "]"), TDJson::kMaxListElements, ""},
+      {"an element longer", records(TDJson::kMaxListElements + 1, "]"), TDJson::kMaxListElements, tooLong},
+      {"two million elements", records(2'000'000, "]"), TDJson::kMaxListElements, tooLong},
+      {"longer, and no JSON after the bound", records(TDJson::kMaxListElements + 1, ",}junk"),
+       TDJson::kMaxListElements, tooLong},
+      {"no JSON before the bound", records(100, ",}junk"), std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogCapture log;
+    const auto list = convert(c.text.c_str(), {"id", "name"});
+    ASSERT_EQ(list.get() != nullptr, c.kept.has_value());
+    if (list) {
+      EXPECT_EQ(list->count(), *c.kept);
+      EXPECT_EQ(valueAt(list.get(), 0, "name"), "");
+    }
+    EXPECT_EQ(log.count("nested deeper") + log.count("elements; the rest"), c.note.empty() ? 0u : 1u);
+    if (!c.note.empty()) {
+      EXPECT_TRUE(log.contains(c.note)) << log.dump().substr(0, 2000);
+    }
+  }
 }
 
 }  // namespace
