@@ -70,16 +70,29 @@ bool TextField::canDetachWithKeyboard() {
 void TextField::insertText(const std::string& text) {
   if (!acceptText(text)) return;
   const std::size_t lineFeed = text.find('\n');
-  appendIfAllowed(text.substr(0, lineFeed));
+  appendIfAllowed(std::string_view(text).substr(0, lineFeed));
   if (lineFeed == std::string::npos) return;
   // A refused text does not hold back the Enter key that came with it.
   if (!listener_ || listener_->textFieldWillInsert(this, "\n")) detachWithIME();
 }
 
-void TextField::appendIfAllowed(const std::string& text) {
+std::string_view TextField::fitting(std::string_view text, std::size_t kept) {
+  const std::size_t room = kMaxTextBytes - std::min(kept, kMaxTextBytes);
+  if (text.size() <= room) return text;
+  if (!toldFull_) {
+    toldFull_ = true;
+    logMessage(LogPriority::Warn, kEngineLogTag,
+               "text field: holds at most " + std::to_string(kMaxTextBytes) + " bytes; the rest of the text is dropped");
+  }
+  return text.substr(0, utf8PrefixWithin(text, room));
+}
+
+void TextField::appendIfAllowed(std::string_view text) {
+  text = fitting(text, text_.size());
   if (text.empty()) return;
-  if (listener_ && !listener_->textFieldWillInsert(this, text)) return;
-  text_ += text;
+  const std::string inserted(text);
+  if (listener_ && !listener_->textFieldWillInsert(this, inserted)) return;
+  text_ += inserted;
   refreshShownText();
 }
 
@@ -93,7 +106,7 @@ void TextField::deleteBackward() {
 
 void TextField::setString(const std::string& text) {
   if (!acceptText(text)) return;
-  text_ = text;
+  text_ = fitting(text, 0);
   refreshShownText();
 }
 

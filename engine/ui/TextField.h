@@ -4,6 +4,7 @@
 // Placed by its anchor point, by default its centre; its content size is its dimensions when
 // given, otherwise the size of what it shows.
 #include <string>
+#include <string_view>
 
 #include "engine/base/Ref.h"
 #include "engine/graphics/LabelTTF.h"
@@ -35,15 +36,21 @@ class TextField : public Node, public TextNode, public KeyboardClient {
 
   // Appends typed text (UTF-8) after asking the listener. Text up to a line feed is appended; the
   // line feed is the Enter key and closes the keyboard; anything after it is dropped. Ill-formed
-  // UTF-8 is refused with a log line.
+  // UTF-8 is refused with a log line; what would take the text past kMaxTextBytes is dropped, the
+  // first time with a log line.
   void insertText(const std::string& text) override;
   // Removes the last character (one code point, however many bytes) after asking the listener.
   void deleteBackward() override;
 
   // The typed text (not the placeholder).
   std::string getString() const override { return text_; }
-  // Replaces the text without asking the listener; ill-formed UTF-8 is refused with a log line.
+  // Replaces the text without asking the listener; ill-formed UTF-8 is refused with a log line,
+  // and the text is cut to kMaxTextBytes as typing is.
   void setString(const std::string& text);
+  // The most text the field holds, in bytes: far past what a player types (the share dialog's
+  // field shows one line of some 30 characters, a tweet holds 280), and every keystroke lays the
+  // whole text out again.
+  static constexpr std::size_t kMaxTextBytes = 16384;
   // Characters (code points) of the typed text.
   std::size_t getCharCount() const;
 
@@ -70,7 +77,9 @@ class TextField : public Node, public TextNode, public KeyboardClient {
  private:
   bool canAttachWithKeyboard() override;
   bool canDetachWithKeyboard() override;
-  void appendIfAllowed(const std::string& text);
+  void appendIfAllowed(std::string_view text);
+  // The start of text that fits after `kept` bytes of text, whole characters only.
+  std::string_view fitting(std::string_view text, std::size_t kept);
   void refreshShownText();
 
   Ref<LabelTTF> label_;  // drawn by the field; not a child, so the field's children stay the caller's
@@ -78,6 +87,7 @@ class TextField : public Node, public TextNode, public KeyboardClient {
   std::string placeholder_;
   Color3B placeholderColor_{127, 127, 127};
   Size dimensions_;
+  bool toldFull_ = false;
   TextFieldListener* listener_ = nullptr;
 };
 

@@ -57,4 +57,11 @@ std::size_t utf8LastCharacterStart(std::string_view text) {
   return 0;
 }
 
+std::size_t utf8PrefixWithin(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text.size();
+  std::size_t end = maxBytes;
+  while (end > 0 && isContinuation(static_cast<unsigned char>(text[end]))) --end;
+  return end;
+}
+
 }  // namespace eng

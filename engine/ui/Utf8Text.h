@@ -12,5 +12,8 @@ bool isWellFormedUtf8(std::string_view text);
 std::size_t utf8CharacterCount(std::string_view text);
 // The byte offset at which the last character of well-formed text begins; 0 for empty text.
 std::size_t utf8LastCharacterStart(std::string_view text);
+// The length in bytes of the longest run of whole characters at the start of well-formed text
+// that fits in maxBytes.
+std::size_t utf8PrefixWithin(std::string_view text, std::size_t maxBytes);
 
 }  // namespace eng

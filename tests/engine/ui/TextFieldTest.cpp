@@ -90,6 +90,43 @@ TEST_F(TextFieldTest, TextUpToALineFeedIsKeptAndTheRestDropped) {
   EXPECT_FALSE(field->isAttachedWithIME());
 }
 
+// A paste of megabytes or endless typing costs the field no more than its bound: what would pass
+// it is dropped, whole characters only, and one line tells.
+TEST_F(TextFieldTest, TheTextStopsAtItsBoundWithOneLogLine) {
+  constexpr std::size_t kMax = TextField::kMaxTextBytes;
+  const std::string euro = "\xE2\x82\xAC";
+  struct Case {
+    const char* what;
+    std::vector<std::string> typed;
+    std::string kept;
+    bool told;
+  };
+  const Case cases[] = {
+      {"exactly the bound", {std::string(kMax, 'a')}, std::string(kMax, 'a'), false},
+      {"30 MB at once", {std::string(30'000'000, 'a')}, std::string(kMax, 'a'), true},
+      {"a hundred bytes at a time, past the bound", std::vector<std::string>(kMax / 100 + 10, std::string(100, 'b')),
+       std::string(kMax, 'b'), true},
+      {"a character across the bound, then one that fits",
+       {std::string(kMax - 1, 'c'), euro, "d"},
+       std::string(kMax - 1, 'c') + "d",
+       true},
+      {"then Enter still closes the keyboard", {std::string(kMax + 5, 'e') + "\n"}, std::string(kMax, 'e'), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    makeField();
+    ASSERT_TRUE(field->attachWithIME());
+    LogCapture log;
+    for (const std::string& text : c.typed) keyboard().insertText(text);
+    EXPECT_TRUE(field->getString() == c.kept) << field->getString().size() << " bytes";
+    EXPECT_EQ(log.count("holds at most 16384 bytes"), c.told ? 1u : 0u) << log.dump();
+    field->detachWithIME();
+  }
+  makeField();
+  field->setString(std::string(kMax, 'x') + euro);
+  EXPECT_TRUE(field->getString() == std::string(kMax, 'x')) << field->getString().size() << " bytes";
+}
+
 TEST_F(TextFieldTest, IllFormedUtf8IsRefusedWithALogLine) {
   makeField();
   field->insertText("ok");
