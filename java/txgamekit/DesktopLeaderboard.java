@@ -1,12 +1,12 @@
 package txgamekit;
 
 import java.io.File;
-import java.io.FileInputStream;
 import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.OutputStream;
 import java.nio.file.Files;
+import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.util.Properties;
 
@@ -23,6 +23,7 @@ final class DesktopLeaderboard {
     private static final String ALL_TIME_KEY = "allTimeBest";
 
     private final File file;
+    private boolean kept;
     private int personalBest;
     private int allTimeBest = WORLD_BEST;
 
@@ -49,20 +50,46 @@ final class DesktopLeaderboard {
     }
 
     private void load() {
+        Path path = file.toPath();
+        // Checked before opening: opening a named pipe for reading waits for a writer, for ever.
+        if (!Files.isRegularFile(path)) {
+            keep("not a plain file");
+            return;
+        }
         Properties stored = new Properties();
-        try (InputStream in = new FileInputStream(file)) {
+        try (InputStream in = Files.newInputStream(path)) {
             stored.load(in);
-            int personal = Integer.parseInt(stored.getProperty(PERSONAL_KEY, "0"));
-            int allTime = Integer.parseInt(stored.getProperty(ALL_TIME_KEY, String.valueOf(WORLD_BEST)));
-            personalBest = Math.max(personal, 0);
-            allTimeBest = Math.max(allTime, personalBest);
         } catch (IOException | IllegalArgumentException e) {
-            DesktopLog.line("leaderboard " + file + " unreadable, starting afresh: " + e.getMessage());
+            keep(String.valueOf(e.getMessage()));
+            return;
+        }
+        Integer personal = number(stored, PERSONAL_KEY, 0);
+        Integer allTime = number(stored, ALL_TIME_KEY, WORLD_BEST);
+        if (personal != null) personalBest = Math.max(personal, 0);
+        allTimeBest = Math.max(allTime != null ? allTime : WORLD_BEST, personalBest);
+    }
+
+    /** The stored number (blanks around it aside), the default when absent, null when it is no number. */
+    private Integer number(Properties stored, String key, int absent) {
+        String text = stored.getProperty(key);
+        if (text == null) return absent;
+        try {
+            return Integer.parseInt(text.strip());
+        } catch (NumberFormatException e) {
+            keep(key + " holds \"" + text + "\", not a number");
+            return null;
         }
     }
 
+    /** What cannot be read is the player's all the same: the file is never replaced this run. */
+    private void keep(String why) {
+        kept = true;
+        DesktopLog.line("leaderboard " + file + " cannot be read whole (" + why
+                        + "); it is left as it is and new bests last until the app ends");
+    }
+
     private void save() {
-        if (file == null) return;
+        if (file == null || kept) return;
         Properties stored = new Properties();
         stored.setProperty(PERSONAL_KEY, String.valueOf(personalBest));
         stored.setProperty(ALL_TIME_KEY, String.valueOf(allTimeBest));

@@ -46,26 +46,31 @@ Module.tumblerooPlatform = (function () {
     return index >= 0 && index < GEM_PACKS.length ? GEM_PACKS[index] : 'purchase type ' + type;
   }
 
+  // What can be read is read; a best that is there but no number keeps the file as it is (bests
+  // then last until the page closes), as the desktop's board does.
   function readBoard() {
-    var personal = 0;
-    var allTime = WORLD_BEST;
+    var board = { personal: 0, allTime: WORLD_BEST, kept: false };
     var text = null;
     try {
       text = FS.readFile(BOARD, { encoding: 'utf8' });
     } catch (missing) {
-      return { personal: personal, allTime: allTime };
+      return board;
     }
     var values = {};
     text.split('\n').forEach(function (line) {
-      var match = /^\s*([A-Za-z]+)\s*=\s*(-?\d+)\s*$/.exec(line);
-      if (match) values[match[1]] = parseInt(match[2], 10);
+      var match = /^\s*(personalBest|allTimeBest)\s*=\s*(.*?)\s*$/.exec(line);
+      if (!match) return;
+      var value = /^-?\d{1,10}$/.test(match[2]) ? parseInt(match[2], 10) : NaN;
+      if (Math.abs(value) <= 2147483647) {
+        values[match[1]] = value;
+      } else {
+        board.kept = true;
+        log('leaderboard ' + BOARD + ': ' + match[1] + ' holds "' + match[2] + '", not a number; the file is left as it is');
+      }
     });
-    if (!('personalBest' in values) || !('allTimeBest' in values)) {
-      log('leaderboard ' + BOARD + ' unreadable, starting afresh');
-      return { personal: personal, allTime: allTime };
-    }
-    personal = Math.max(values.personalBest, 0);
-    return { personal: personal, allTime: Math.max(values.allTimeBest, personal) };
+    if ('personalBest' in values) board.personal = Math.max(values.personalBest, 0);
+    board.allTime = Math.max('allTimeBest' in values ? values.allTimeBest : WORLD_BEST, board.personal);
+    return board;
   }
 
   function current() {
@@ -75,6 +80,7 @@ Module.tumblerooPlatform = (function () {
 
   // Written beside the old file and renamed over it, so a crash never leaves half a board.
   function saveBoard() {
+    if (board.kept) return;
     var text = '# Tumbleroo leaderboard (points)\npersonalBest=' + board.personal + '\nallTimeBest=' +
                board.allTime + '\n';
     var written = BOARD + '.tmp';

@@ -2,10 +2,13 @@
 #include "hosts/standin/StandInNotices.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -155,12 +158,52 @@ TEST_F(EmbeddedJvmTest, BestsRiseWithSubmittedScoresAndOutliveTheBoard) {
   EXPECT_EQ(bestsOfNewBoard(own.path()), std::make_pair(worldBest + 1, worldBest + 1));
 }
 
-TEST_F(EmbeddedJvmTest, AnUnreadableBoardStartsAfresh) {
-  const TempDir damaged;
-  std::ofstream(damaged.file("txgamekit-leaderboard.properties")) << "personalBest=lots\n";
-  const std::pair<int, int> fresh = bestsOfNewBoard(TempDir().path());
-  EXPECT_EQ(bestsOfNewBoard(damaged.path()), fresh);
-  EXPECT_EQ(fresh.first, 0);
+// The player's best is stored data: what can be read is read, and a board that cannot be read
+// whole is never replaced, whatever is submitted meanwhile.
+TEST_F(EmbeddedJvmTest, WhatABoardHoldsIsReadAndABoardThatCannotBeReadIsKept) {
+  struct Case {
+    const char* what;
+    std::string board;  // empty: a named pipe; "/": a folder
+    std::pair<int, int> read;
+    int submitted;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"as written", "personalBest=1200\nallTimeBest=5000\n", {1200, 5000}, 1300, false},
+      {"blanks after the numbers", "personalBest=1200 \nallTimeBest=5000\t\n", {1200, 5000}, 1300, false},
+      {"a best that is no number", "personalBest=lots\nallTimeBest=5000\n", {0, 5000}, 100, true},
+      {"a best past an int", "personalBest=99999999999\nallTimeBest=5000\n", {0, 5000}, 100, true},
+      {"the all-time best no number", "personalBest=1200\nallTimeBest=x\n", {1200, 3000}, 1300, true},
+      {"a named pipe", "", {0, 3000}, 100, true},
+      {"a folder", "/", {0, 3000}, 100, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempDir dir;
+    const std::string path = dir.file("txgamekit-leaderboard.properties");
+    if (c.board.empty()) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else if (c.board == "/") {
+      std::filesystem::create_directory(path);
+    } else {
+      std::ofstream(path) << c.board;
+    }
+    EXPECT_EQ(bestsOfNewBoard(dir.path()), c.read);
+    const std::pair<int, int> submitted = bestsOfNewBoard(dir.path(), c.submitted);
+    EXPECT_EQ(submitted.first, std::max(c.read.first, c.submitted)) << "a best lasts the run";
+    if (c.kept) {
+      EXPECT_EQ(bestsOfNewBoard(dir.path()), c.read) << "the board was replaced";
+      if (c.board.empty()) {
+        EXPECT_TRUE(std::filesystem::is_fifo(path));
+      }
+      if (c.board.size() > 1) {
+        std::ifstream in(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.board);
+      }
+    } else {
+      EXPECT_EQ(bestsOfNewBoard(dir.path()), std::make_pair(c.submitted, c.read.second));
+    }
+  }
 }
 
 TEST_F(EmbeddedJvmTest, LogInAndOutFlipOnlyTheirOwnNetwork) {
