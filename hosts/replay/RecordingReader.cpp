@@ -231,6 +231,8 @@ class Parser {
     long frame = 0;
     if (f.size() < 2 || !toLong(f[0], frame) || frame < 0) return "not an event line";
     if (frame < lastFrame_) return "the frames go backwards";
+    if (frame > kMaxRecordingFrames) return "later than a recording can last (a day of frames)";
+    if (r_.inputs.size() + r_.answers.size() >= kMaxRecordingEvents) return "more events than a recording holds";
     lastFrame_ = frame;
     if (f[1] == "answer") {
       PlatformAnswer answer;
@@ -263,6 +265,10 @@ class Parser {
     if (f.size() != 3 || !toLong(f[1], r_.frames) || r_.frames < lastFrame_ || f[2].size() != 16) {
       return refuse(error, "want \"end\", the frames (no fewer than the last event's) and a 16-digit checksum");
     }
+    if (r_.frames > kMaxRecordingFrames) {
+      return refuse(error, "the run lasts longer than a recording can (" + std::to_string(kMaxRecordingFrames) +
+                               " frames, a day)");
+    }
     if (f[2] != checksumText(checksum(text_.substr(0, lineStart_)))) {
       return refuse(error, "the checksum does not match (the file was changed after it was written)");
     }
@@ -294,7 +300,8 @@ std::optional<Recording> loadRecording(const std::string& path, std::string& err
     error = "cannot read the recording " + path;
     return std::nullopt;
   }
-  const std::string tooLarge = path + " is larger than a recording can be (64 MiB)";
+  const std::string tooLarge =
+      path + " is larger than a recording can be (" + std::to_string(kMaxRecordingBytes >> 20) + " MiB)";
   std::error_code unknown;
   const std::uintmax_t size = std::filesystem::file_size(path, unknown);
   if (!unknown && size > kMaxRecordingBytes) {

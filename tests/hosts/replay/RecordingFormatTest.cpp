@@ -191,6 +191,21 @@ const Refusal kRefusals[] = {
     {"an_end_before_the_last_event",
      [](const std::string& t) { return resigned(replaced(t, "end 12 ", "end 3 ")); }, "no fewer than the last event's"},
     {"lines_after_the_end", [](const std::string& t) { return t + "13 background\n"; }, "lines after the end line"},
+    // A recording costs no more than it could have recorded: a day of frames, a quarter million events.
+    {"an_end_past_a_day", [](const std::string& t) { return resigned(replaced(t, "end 12 ", "end 1000000000000000 ")); },
+     "longer than a recording can (5184000 frames, a day)"},
+    {"an_end_a_frame_past_a_day", [](const std::string& t) { return resigned(replaced(t, "end 12 ", "end 5184001 ")); },
+     "longer than a recording can"},
+    {"an_event_past_a_day",
+     [](const std::string& t) { return resigned(replaced(t, "end 12 ", "5184001 background\nend 5184001 ")); },
+     "later than a recording can last"},
+    {"more_events_than_a_recording_holds",
+     [](const std::string& t) {
+       std::string events;
+       for (std::size_t i = 0; i < kMaxRecordingEvents; ++i) events += "12 background\n";
+       return resigned(replaced(t, "end 12 ", events + "end 12 "));
+     },
+     "more events than a recording holds"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Damage, RecordingRefusalTest, ::testing::ValuesIn(kRefusals),
@@ -209,7 +224,7 @@ TEST(RecordingFormatTest, AFileTooLargeOrMissingIsRefusedByName) {
     std::fclose(big);
   }
   EXPECT_FALSE(loadRecording(dir.file("big.rec"), error));
-  EXPECT_EQ(error, dir.file("big.rec") + " is larger than a recording can be (64 MiB)");
+  EXPECT_EQ(error, dir.file("big.rec") + " is larger than a recording can be (16 MiB)");
 }
 
 }  // namespace
