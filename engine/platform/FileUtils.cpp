@@ -151,13 +151,23 @@ std::function<void(const std::string&)>& writtenListener() {
   static std::function<void(const std::string&)> listener;
   return listener;
 }
+
+std::size_t& failedWrites() {
+  static std::size_t count = 0;
+  return count;
+}
 }  // namespace
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {
-  if (!AtomicFileWriter::write(path, data)) return false;
+  if (!AtomicFileWriter::write(path, data)) {
+    ++failedWrites();
+    return false;
+  }
   if (writtenListener()) writtenListener()(path);
   return true;
 }
+
+std::size_t FileUtils::failedWriteCount() { return failedWrites(); }
 
 void FileUtils::setWrittenListener(std::function<void(const std::string& path)> listener) {
   writtenListener() = std::move(listener);

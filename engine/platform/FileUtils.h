@@ -41,6 +41,8 @@ class FileUtils {
   // Writes through a temporary file in the same directory that is flushed and renamed over the
   // target, so a failed write leaves the old file as it was.
   static bool writeFileAtomically(const std::string& path, const std::string& data);
+  // How many writeFileAtomically calls have failed in this process: a run that lost data says so.
+  static std::size_t failedWriteCount();
   // Told the path after every successful writeFileAtomically: a platform whose files live in
   // memory until it copies them out (the browser's) persists them here. None by default.
   static void setWrittenListener(std::function<void(const std::string& path)> listener);

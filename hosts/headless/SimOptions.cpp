@@ -68,7 +68,8 @@ const char* simUsage() {
          "  --replay FILE         play a recording instead of the bot\n"
          "  --help                this text\n"
          "Exit status: 0 when the run and every file it was asked to write went well, 1 when a file\n"
-         "could not be read or written, 2 for options it cannot take.\n";
+         "(the data folder's stores among them) could not be read or written, 2 for options it cannot\n"
+         "take. Ctrl-C, SIGTERM and SIGHUP end the run between frames, its temporary data folder removed.\n";
 }
 
 std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error) {

@@ -13,6 +13,7 @@
 #include "game/TXDisplayScore.h"
 #include "game/TXPauseScene.h"
 #include "hosts/core/SceneLayers.h"
+#include "hosts/headless/StopSignals.h"
 
 using namespace eng;
 
@@ -124,7 +125,7 @@ int SimRunner::run(replay::ReplaySession* replay) {
     if (!options_.startIntro) director->replaceScene(StartScene::scene());
   }
 
-  while (!options_.frameCap || totalFrames_ < *options_.frameCap) {
+  while ((!options_.frameCap || totalFrames_ < *options_.frameCap) && !stopRequested()) {
     if (replay) {
       if (replay->finished()) break;
       replay->feed(input_);

@@ -16,6 +16,7 @@
 #include "hosts/headless/SimPlatformAnswers.h"
 #include "hosts/headless/SimRunner.h"
 #include "hosts/headless/SimShots.h"
+#include "hosts/headless/StopSignals.h"
 #include "hosts/replay/PinnedStampClock.h"
 #include "hosts/replay/RecordingReader.h"
 #include "hosts/replay/ReplaySession.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     std::fputs(simUsage(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
+  catchStopSignals();
   std::optional<tumbleroo::replay::Recording> recording;
   if (!options->replayFile.empty()) {
     recording = tumbleroo::replay::loadRecording(options->replayFile, error);
@@ -155,6 +157,14 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "tumbleroo-sim: games %zu frames %ld scores %s\n", runner.scores().size(), runner.framesRun(),
                scores.empty() ? "-" : scores.c_str());
   if (!drift.empty()) std::fprintf(stderr, "tumbleroo-sim: %s\n", drift.c_str());
-  if (status == 0 && (!traceWritten || unwrittenShots > 0)) return 1;
+  // Settings or friend choices that did not reach the data folder are as lost as a trace.
+  const std::size_t failedWrites = eng::FileUtils::failedWriteCount();
+  if (failedWrites > 0) {
+    std::fprintf(stderr, "tumbleroo-sim: %zu write(s) to the data folder %s failed\n", failedWrites,
+                 eng::FileUtils::shared()->getWritablePath().c_str());
+  }
+  freshData.reset();
+  endByStopSignal();
+  if (status == 0 && (!traceWritten || unwrittenShots > 0 || failedWrites > 0)) return 1;
   return status;
 }

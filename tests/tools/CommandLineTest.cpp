@@ -5,6 +5,12 @@
 // had to wrap or clamp.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -71,6 +77,10 @@ TEST(CommandLineTest, TheToolsSayWhatTheyCannotDoAndExitAccordingly) {
        "the trace could not be written to /dev/full (No space left on device)"},
       {"a trace onto a closed standard output", sim, "--frames 100 --trace -", ">&-", 1,
        "the trace could not be written to standard output"},
+      {"a data folder that is a file", sim, "--frames 100 --data '" + dir.file("err") + "'", "", 1,
+       "write(s) to the data folder"},
+      {"a data folder inside a file", sim, "--frames 100 --data '" + dir.file("err") + "/data'", "", 1,
+       "write(s) to the data folder"},
 #ifdef TUMBLEROO_DESKTOP_HOST
       // All refused before a window opens, so no display is needed.
       {"desktop help", desktop, "--help", "", 0, "usage: tumbleroo [--autoplay-frames N]"},
@@ -96,6 +106,32 @@ TEST(CommandLineTest, TheToolsSayWhatTheyCannotDoAndExitAccordingly) {
   const Outcome good = run(dir, sim, "--frames 100 --trace '" + trace + "'");
   EXPECT_EQ(good.status, 0) << good.err;
   EXPECT_NE(fileText(trace).find("\"event\":\"scene\""), std::string::npos);
+}
+
+// Ctrl-C, a kill or a closed terminal end the run between frames: its temporary data folder goes
+// and the process ends by that signal.
+TEST(CommandLineTest, TheSimStoppedByASignalLeavesNoDataFolderBehind) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    TempDir temporary;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      setenv("TMPDIR", temporary.path().c_str(), 1);
+      std::freopen("/dev/null", "w", stderr);
+      execl(TUMBLEROO_SIM, TUMBLEROO_SIM, "--games", "1000000", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Once the run has made its folder and played a while.
+    for (int wait = 0; wait < 600 && std::filesystem::is_empty(temporary.path()); ++wait) usleep(50'000);
+    EXPECT_FALSE(std::filesystem::is_empty(temporary.path())) << "no data folder was made";
+    usleep(200'000);
+    kill(child, signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the data folder was left behind";
+  }
 }
 
 #ifdef TUMBLEROO_SIM_SHOTS
