@@ -1,7 +1,6 @@
 #include "TXLibrary/bridge/TNHttp.h"
 
-#include <cstdio>
-
+#include "TXLibrary/bridge/TNHttpTrace.h"
 #include "TXLibrary/layers/TXString.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
@@ -39,7 +38,7 @@ void TNHttp::setPostParams(const TNHttpParam* pairs) {
   for (const TNHttpParam* pair = pairs; pair->name; ++pair) {
     const std::string name = escapeFormField(pair->name);
     const std::string value = escapeFormField(pair->value ? pair->value : "");
-    std::printf("Setting POST param: \"%s\" => \"%s\"\n", name.c_str(), value.c_str());
+    traceHttpPostParam(name, value);
     body += name + "=" + value + "&";
   }
   transfer_->setPostBody(std::move(body));

@@ -1,8 +1,7 @@
 // The transfer on libcurl's multi interface, stepped without blocking.
 #include <curl/curl.h>
 
-#include <cstdio>
-
+#include "TXLibrary/bridge/TNHttpTrace.h"
 #include "TXLibrary/bridge/TNHttpTransfer.h"
 #include "engine/platform/Log.h"
 
@@ -111,8 +110,7 @@ class CurlTransfer : public TNHttpTransfer {
   static std::size_t writeData(char* data, std::size_t size, std::size_t count, void* userp) {
     auto* self = static_cast<CurlTransfer*>(userp);
     const std::size_t bytes = size * count;
-    std::printf("\nwrite_data called with non 0 data with userp %p", static_cast<void*>(&self->body_));
-    std::fflush(stdout);
+    traceHttpChunk(&self->body_);
     if (bytes > self->limits_.maxBodyBytes - self->body_.size()) {
       // Returning less than given aborts the transfer, which then fails.
       eng::logMessage(eng::LogPriority::Warn, kLogTag,

@@ -3,9 +3,9 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
 
-#include <cstdio>
 #include <cstring>
 
+#include "TXLibrary/bridge/TNHttpTrace.h"
 #include "TXLibrary/bridge/TNHttpTransfer.h"
 #include "engine/platform/Log.h"
 
@@ -99,8 +99,7 @@ class FetchTransfer : public TNHttpTransfer {
     }
     self->body_.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
     if (!self->body_.empty()) {
-      std::printf("\nwrite_data called with non 0 data with userp %p", static_cast<void*>(&self->body_));
-      std::fflush(stdout);
+      traceHttpChunk(&self->body_);
     }
     self->running_ = false;
   }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "TXLibrary/bridge/TNHttpTrace.h"
 #include "TXLibrary/bridge/TXConnector.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   std::FILE* trace = nullptr;
   if (options->traceFile == "-") {
     trace = stdout;
+    setHttpTraceStream(stderr);  // the trace stays JSON Lines
   } else if (!options->traceFile.empty()) {
     trace = std::fopen(options->traceFile.c_str(), "w");
     if (!trace) {

@@ -16,8 +16,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "hosts/replay/Recording.h"
+#include "hosts/replay/RecordingWriter.h"
 #include "tests/support/TempDir.h"
 
 namespace tumbleroo::test {
@@ -132,6 +135,36 @@ TEST(CommandLineTest, TheSimStoppedByASignalLeavesNoDataFolderBehind) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the data folder was left behind";
   }
+}
+
+// A trace on standard output stays JSON Lines: the HTTP client's own lines go to standard error
+// then. A replay opens the more-games panel, whose request the client describes.
+TEST(CommandLineTest, ATraceOnStandardOutputHoldsOnlyTheTrace) {
+  TempDir dir;
+  replay::Recording opensMoreGames;
+  opensMoreGames.generator = {1, 2, 3};
+  opensMoreGames.clock = 1767225600;
+  opensMoreGames.surfaceWidth = 960;
+  opensMoreGames.surfaceHeight = 640;
+  for (const auto& [frame, kind] : {std::pair{600L, core::InputKind::TouchBegan}, {603L, core::InputKind::TouchEnded}}) {
+    core::InputEvent tap;
+    tap.frame = frame;
+    tap.kind = kind;
+    tap.design = {447, 40};  // the menu bar's more-games button
+    opensMoreGames.inputs.push_back(tap);
+  }
+  opensMoreGames.frames = 900;
+  std::ofstream(dir.file("more.rec")) << replay::recordingText(opensMoreGames);
+  setenv("TUMBLEROO_MOREGAMES_URL", "http://127.0.0.1:9", 1);  // nobody answers
+  const Outcome r = run(dir, TUMBLEROO_SIM, "--replay '" + dir.file("more.rec") + "' --trace -");
+  unsetenv("TUMBLEROO_MOREGAMES_URL");
+  EXPECT_NE(r.err.find("Setting POST param: \"os\" => \"android\""), std::string::npos) << r.err;
+  std::istringstream lines(r.out);
+  int traced = 0;
+  for (std::string line; std::getline(lines, line); ++traced) {
+    ASSERT_TRUE(line.size() > 1 && line.front() == '{' && line.back() == '}') << "not a trace line: " << line;
+  }
+  EXPECT_GT(traced, 0);
 }
 
 #ifdef TUMBLEROO_SIM_SHOTS
