@@ -128,7 +128,7 @@ void SdlHost::pollEvents() {
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (frameEvents_.next(event)) {
     if (event.type == SDL_QUIT) {
       quit_ = quit_ || quittable_;
     } else if (event.type == SDL_WINDOWEVENT) {
@@ -147,6 +147,7 @@ void SdlHost::pollEvents() {
       }
     }
   }
+  if (FrameEvents::takeWaitingQuit()) quit_ = quit_ || quittable_;
 }
 
 // The auto player's taps go in as mouse clicks, the way a player's would.
@@ -237,6 +238,7 @@ int SdlHost::advance(int most) {
       break;
     }
     stepOnce();
+    frameEvents_.frameRan();
     takeNotices();
     if (autoplayFrames_ && ++framesRun_ >= *autoplayFrames_) quit_ = true;
   }
@@ -249,7 +251,13 @@ int SdlHost::run(std::optional<long> autoplayFrames) {
   while (!quit_) {
     if (advance() > 0) continue;
     const double wait = pacer_.untilNext(secondsNow());
-    if (wait > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+    if (wait <= 0.001) continue;
+    // Events this frame may not take would end the wait at once: sleep instead.
+    if (frameEvents_.spent()) {
+      SDL_Delay(static_cast<Uint32>(wait * 1000));
+    } else {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+    }
   }
   return 0;
 }

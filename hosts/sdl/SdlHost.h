@@ -16,6 +16,7 @@
 #include "hosts/core/GameInput.h"
 #include "hosts/render/DrawListRenderer.h"
 #include "hosts/sdl/AutoPlayer.h"
+#include "hosts/sdl/FrameEvents.h"
 #include "hosts/sdl/FramePacer.h"
 #include "hosts/sdl/NoticeOverlay.h"
 #include "hosts/sdl/SdlKeyboard.h"
@@ -99,6 +100,7 @@ class SdlHost {
   SdlTouches touches_{input_};
   SdlKeyboard keyboard_{input_};
   FramePacer pacer_;
+  FrameEvents frameEvents_;
   std::optional<AutoPlayer> autoplayer_;
   NoticeSource noticeSource_;
   NoticeOverlay notices_;

@@ -4,6 +4,7 @@
 // a recording holds everything the window hands the game.
 #include <SDL.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/Keyboard.h"
 #include "hosts/replay/RecordSession.h"
 #include "hosts/replay/RecordingReader.h"
+#include "hosts/sdl/FrameEvents.h"
 #include "hosts/sdl/SdlHost.h"
 #include "tests/hosts/sdl/SdlEvents.h"
 #include "tests/support/EngineTest.h"
@@ -169,6 +171,69 @@ TEST_F(SdlHostTest, ARecordingHoldsEveryInputOfTheWindowWithItsFrameAndDesignPos
                 "3 ended 1 120 160\n", "3 text 6f6b\n", "3 backspace\n", "3 enter\n", "3 key back\n",
                 "3 background\n", "3 foreground\n", "6 surface 1200 640\n"}));
   EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
+}
+
+
+// A flood of input reaches the game over the next frames, a frame's share at a time, whole and in
+// its order (each ended touch after its began one), so the window draws on; closing the window
+// does not wait behind it.
+TEST_F(SdlHostTest, AFloodOfInputReachesTheGameOverFramesWholeAndInOrder) {
+  struct Case {
+    const char* what;
+    int clicks;
+    int dragMoves;  // one drag of this many moves after the clicks
+    bool thenClose;
+  };
+  const Case cases[] = {{"2 000 clicks at once", 2000, 0, false},
+                        {"a drag of 1 000 moves at once", 0, 1000, false},
+                        {"20 000 clicks, then the window closed", 20000, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    std::string error;
+    auto record = tumbleroo::replay::RecordSession::begin(dir.file("flood.rec"), host->surfaceWidth(),
+                                                          host->surfaceHeight(), host->frames(), host->input(), error);
+    ASSERT_NE(record, nullptr) << error;
+    const auto framesBefore = static_cast<long>(host->frames().framesRun());
+    for (int i = 0; i < c.clicks; ++i) {
+      push(events::button(SDL_MOUSEBUTTONDOWN, 100 + i % 700, 300));
+      push(events::button(SDL_MOUSEBUTTONUP, 100 + i % 700, 300));
+    }
+    if (c.dragMoves > 0) push(events::button(SDL_MOUSEBUTTONDOWN, 10, 10));
+    for (int i = 0; i < c.dragMoves; ++i) push(events::motion(10 + i % 900, 10 + i % 600));
+    if (c.dragMoves > 0) push(events::button(SDL_MOUSEBUTTONUP, 10, 10));
+    if (c.thenClose) push(SDL_Event{SDL_QUIT});
+    const int events = 2 * c.clicks + (c.dragMoves > 0 ? c.dragMoves + 2 : 0);
+    ASSERT_EQ(host->run(events / sdl::FrameEvents::kMaxPerFrame + 3), 0);
+    ASSERT_TRUE(record->finish(error)) << error;
+
+    const auto recording = tumbleroo::replay::loadRecording(dir.file("flood.rec"), error);
+    ASSERT_TRUE(recording) << error;
+    std::map<long, int> perFrame;
+    std::vector<core::InputKind> kinds;
+    for (const auto& input : recording->inputs) {
+      if (input.kind == core::InputKind::Surface) continue;
+      ++perFrame[input.frame];
+      kinds.push_back(input.kind);
+    }
+    for (const auto& [frame, count] : perFrame) {
+      EXPECT_LE(count, sdl::FrameEvents::kMaxPerFrame) << "frame " << frame;
+    }
+    if (c.thenClose) {
+      EXPECT_LE(recording->frames - framesBefore, 2) << "the close waited behind the flood";
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+      continue;
+    }
+    ASSERT_EQ(kinds.size(), static_cast<std::size_t>(events));
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      const bool first = i == 0, last = i + 1 == kinds.size();
+      const core::InputKind want = c.clicks > 0 ? (i % 2 == 0 ? core::InputKind::TouchBegan : core::InputKind::TouchEnded)
+                                     : first      ? core::InputKind::TouchBegan
+                                     : last       ? core::InputKind::TouchEnded
+                                                  : core::InputKind::TouchMoved;
+      ASSERT_EQ(kinds[i], want) << "event " << i;
+    }
+  }
 }
 
 }  // namespace
