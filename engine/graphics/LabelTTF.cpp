@@ -75,6 +75,7 @@ void LabelTTF::render() {
   if (!face) {
     texture_.reset();
     textSize_ = Size();
+    textEnd_ = Rect();
     setContentSize(textSize_);
     return;
   }
@@ -86,6 +87,7 @@ void LabelTTF::render() {
     texture_ = Ref<Texture>::adopt(new Texture(image.width, image.height, std::move(image.rgba), "label"));
   }
   textSize_ = image.contentSize;
+  textEnd_ = Rect(image.endX, textSize_.height - image.endLineBottom, 0, image.endLineBottom - image.endLineTop);
   setContentSize(textSize_);
 }
 

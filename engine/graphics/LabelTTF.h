@@ -33,6 +33,9 @@ class LabelTTF : public Node, public TextNode {
   float getFontSize() const { return fontSize_; }
   // The label's own texture; none while the font cannot be used.
   Texture* getTexture() const { return texture_.get(); }
+  // Where a caret after the last character goes, points of the content (origin bottom left): a
+  // rectangle of no width, as tall as that line. Empty while the font cannot be used.
+  Rect getTextEnd() const { return textEnd_; }
 
   void draw(const RenderState& self) override;
 
@@ -45,6 +48,7 @@ class LabelTTF : public Node, public TextNode {
   Size dimensions_;
   TextAlignment alignment_ = TextAlignment::Left;
   Size textSize_;  // points, as rendered; the quad follows it even if the content size is changed
+  Rect textEnd_;
   Ref<Texture> texture_;
 };
 

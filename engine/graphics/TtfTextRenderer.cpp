@@ -133,6 +133,15 @@ void renderText(FT_FaceRec_* face, std::u32string_view text, Size dimensions, Te
   out.contentSize.height =
       dimensions.height > 0 ? dimensions.height : lineHeight * static_cast<float>(lines.size());
 
+  auto alignedStart = [&](const LineSpan& line) {
+    if (alignment == TextAlignment::Center) return std::floor((out.contentSize.width - line.width) / 2);
+    if (alignment == TextAlignment::Right) return out.contentSize.width - line.width;
+    return 0.0f;
+  };
+  out.endX = alignedStart(lines.back()) + lines.back().width;
+  out.endLineTop = static_cast<float>(lines.size() - 1) * lineHeight;
+  out.endLineBottom = out.endLineTop + lineHeight;
+
   out.width = std::min(static_cast<int>(std::ceil(out.contentSize.width)), kMaxPictureSide);
   out.height = std::min(static_cast<int>(std::ceil(out.contentSize.height)), kMaxPictureSide);
   out.rgba.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4, 255);
@@ -142,9 +151,7 @@ void renderText(FT_FaceRec_* face, std::u32string_view text, Size dimensions, Te
     const LineSpan& line = lines[n];
     const float baseline = static_cast<float>(n) * lineHeight + ascender;
     if (baseline - ascender >= static_cast<float>(out.height)) break;
-    float pen = 0;
-    if (alignment == TextAlignment::Center) pen = std::floor((out.contentSize.width - line.width) / 2);
-    if (alignment == TextAlignment::Right) pen = out.contentSize.width - line.width;
+    float pen = alignedStart(line);
     for (std::size_t i = line.begin; i < line.end; ++i) {
       // Only glyphs that can reach the picture are rendered: ink strays from the pen by less
       // than a line's height.

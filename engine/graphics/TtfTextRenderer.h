@@ -14,6 +14,9 @@ namespace eng {
 
 struct TextImage {
   Size contentSize;  // points
+  // Where a caret after the last character goes: the pen there and its line's top and bottom,
+  // points from the content's top-left corner, y down.
+  float endX = 0, endLineTop = 0, endLineBottom = 0;
   // White RGBA whose alpha is the glyph coverage, rows top to bottom; covers the top-left of
   // the content, cut at kMaxPictureSide pixels a side.
   int width = 0, height = 0;

@@ -1,8 +1,11 @@
 #include "engine/ui/TextField.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/graphics/QuadGeometry.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/Utf8Text.h"
 
@@ -38,7 +41,13 @@ bool TextField::initWithPlaceHolder(const std::string& placeholder, Size dimensi
   if (!init()) return false;
   placeholder_ = acceptText(placeholder) ? placeholder : std::string();
   dimensions_ = Size(std::max(dimensions.width, 0.0f), std::max(dimensions.height, 0.0f));
-  if (!label_->initWithString(placeholder_, fontName, fontSize, dimensions_, alignment)) return false;
+  alignment_ = alignment;
+  // Inside given dimensions the text keeps off the edges, as in a text box.
+  const bool inset = dimensions_.width > 2 * kTextInset && dimensions_.height > 2 * kTextInset;
+  const Size textArea = inset ? Size(dimensions_.width - 2 * kTextInset, dimensions_.height - 2 * kTextInset)
+                              : dimensions_;
+  if (!label_->initWithString(placeholder_, fontName, fontSize, textArea, alignment)) return false;
+  label_->setPosition(inset ? Point{kTextInset, kTextInset} : Point{});
   refreshShownText();
   return true;
 }
@@ -58,7 +67,9 @@ bool TextField::isAttachedWithIME() const {
 }
 
 bool TextField::canAttachWithKeyboard() {
-  return !listener_ || listener_->textFieldWillAttach(this);
+  if (listener_ && !listener_->textFieldWillAttach(this)) return false;
+  restartBlink();
+  return true;
 }
 
 bool TextField::canDetachWithKeyboard() {
@@ -94,6 +105,7 @@ void TextField::appendIfAllowed(std::string_view text) {
   if (listener_ && !listener_->textFieldWillInsert(this, inserted)) return;
   text_ += inserted;
   refreshShownText();
+  restartBlink();
 }
 
 void TextField::deleteBackward() {
@@ -102,6 +114,7 @@ void TextField::deleteBackward() {
   if (listener_ && !listener_->textFieldWillDelete(this, text_.substr(start))) return;
   text_.erase(start);
   refreshShownText();
+  restartBlink();
 }
 
 void TextField::setString(const std::string& text) {
@@ -142,9 +155,43 @@ void TextField::refreshShownText() {
                   dimensions_.height > 0 ? dimensions_.height : shown.height});
 }
 
+void TextField::restartBlink() {
+  blinkStart_ = Director::shared()->getTotalFrames();
+}
+
+Rect TextField::getCaretRect() const {
+  if (!isAttachedWithIME()) return Rect();
+  const std::uint64_t age = Director::shared()->getTotalFrames() - blinkStart_;
+  if (age / kCaretBlinkFrames % 2 != 0) return Rect();
+  const Rect end = label_->getTextEnd();
+  if (end.size.height <= 0) return Rect();
+  const Point at = label_->getPosition();
+  if (!text_.empty()) return Rect(at.x + end.minX() + kCaretGap, at.y + end.minY(), kCaretWidth, end.size.height);
+  // Only the placeholder shows: the caret stands where typing will begin, on the first line.
+  const Size area = label_->getContentSize();
+  const float x = alignment_ == TextAlignment::Center  ? std::floor(area.width / 2)
+                  : alignment_ == TextAlignment::Right ? area.width
+                                                       : 0;
+  return Rect(at.x + x, at.y + area.height - end.size.height, kCaretWidth, end.size.height);
+}
+
+void TextField::drawFrame(const RenderState& self) const {
+  if (dimensions_.width <= 0 || dimensions_.height <= 0) return;
+  const float w = dimensions_.width, h = dimensions_.height, t = kFrameWidth;
+  const std::uint8_t opacity = isAttachedWithIME() ? kFocusedFrameOpacity : kFrameOpacity;
+  const Color4B colour = vertexColor(color_, static_cast<std::uint8_t>(opacity * self.opacity / 255));
+  for (const Rect& side : {Rect(0, 0, w, t), Rect(0, h - t, w, t), Rect(0, t, t, h - 2 * t), Rect(w - t, t, t, h - 2 * t)})
+    writeQuad(*self.list->appendQuads(nullptr, BlendMode::Alpha, 1), self.world, side, Rect(0, 0, 1, 1), colour);
+}
+
 void TextField::draw(const RenderState& self) {
   if (listener_ && listener_->textFieldWillDraw(this)) return;
+  if (self.list) drawFrame(self);
   label_->visit(self);
+  const Rect caret = getCaretRect();
+  if (caret.size.width <= 0 || !self.list) return;
+  writeQuad(*self.list->appendQuads(nullptr, BlendMode::Alpha, 1), self.world, caret, Rect(0, 0, 1, 1),
+            vertexColor(color_, self.opacity));
 }
 
 }  // namespace eng

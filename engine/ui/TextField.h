@@ -1,8 +1,11 @@
 #pragma once
 // A one-line editable text: a label-like node that shows its text, or its placeholder in grey
-// while the text is empty, and takes typing from the on-screen keyboard while attached to it.
-// Placed by its anchor point, by default its centre; its content size is its dimensions when
-// given, otherwise the size of what it shows.
+// while the text is empty, and takes typing from the on-screen keyboard while attached to it;
+// then a caret blinks after the text. Placed by its anchor point, by default its centre; its
+// content size is its dimensions when given, otherwise the size of what it shows. With
+// dimensions it is drawn as a text box: a thin frame round them (brighter while it takes the
+// typing), which tells a player where to click, and the text a small inset from the edges.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,13 @@ namespace eng {
 
 class TextField : public Node, public TextNode, public KeyboardClient {
  public:
+  static constexpr float kTextInset = 6;         // points between given dimensions' edges and the text
+  static constexpr float kCaretWidth = 1.5f;     // points
+  static constexpr float kCaretGap = 1;          // points between the last character and the caret
+  static constexpr float kFrameWidth = 1;        // points
+  static constexpr std::uint8_t kFrameOpacity = 90, kFocusedFrameOpacity = 200;
+  static constexpr std::uint64_t kCaretBlinkFrames = 30;  // shown, then hidden, this many frames each
+
   // `dimensions` in points (zero: the text's own size); `fontSize` in points. Autoreleased.
   static TextField* create(const std::string& placeholder, Size dimensions, TextAlignment alignment,
                            const std::string& fontName, float fontSize);
@@ -71,6 +81,10 @@ class TextField : public Node, public TextNode, public KeyboardClient {
 
   // What the field shows now: the text or the placeholder.
   const LabelTTF* getShownLabel() const { return label_.get(); }
+  // Where the caret shows now, field points: after the text (at the start of the line while only
+  // the placeholder shows), in the first half of each blink from the attach or the last change.
+  // Empty while the field is not attached or the caret is in its hidden half.
+  Rect getCaretRect() const;
 
   void draw(const RenderState& self) override;
 
@@ -81,6 +95,8 @@ class TextField : public Node, public TextNode, public KeyboardClient {
   // The start of text that fits after `kept` bytes of text, whole characters only.
   std::string_view fitting(std::string_view text, std::size_t kept);
   void refreshShownText();
+  void restartBlink();
+  void drawFrame(const RenderState& self) const;
 
   Ref<LabelTTF> label_;  // drawn by the field; not a child, so the field's children stay the caller's
   std::string text_;
@@ -88,6 +104,8 @@ class TextField : public Node, public TextNode, public KeyboardClient {
   Color3B placeholderColor_{127, 127, 127};
   Size dimensions_;
   bool toldFull_ = false;
+  TextAlignment alignment_ = TextAlignment::Left;
+  std::uint64_t blinkStart_ = 0;  // director frame of the attach or the last change
   TextFieldListener* listener_ = nullptr;
 };
 

@@ -146,6 +146,37 @@ TEST_F(LabelTTFTest, DimensionsFixTheContentSizeWrapAndAlign) {
   }
 }
 
+// Where a caret after the text goes: at the pen after the last character, on the last line,
+// however the lines are aligned and wrapped.
+TEST_F(LabelTTFTest, TheTextEndIsAfterTheLastCharacterOnTheLastLine) {
+  const float line = LabelTTF::create("x", "Arial", 14)->getContentSize().height;
+  const float send = LabelTTF::create("Send", "Arial", 14)->getContentSize().width;
+  const struct {
+    const char* text;
+    Size dimensions;
+    TextAlignment alignment;
+    float endX;
+    float lineFromTop;  // 0 for the first line
+  } cases[] = {
+      {"Send", {}, TextAlignment::Left, send, 0},
+      {"Send", {250, 70}, TextAlignment::Left, send, 0},
+      {"Send", {250, 70}, TextAlignment::Center, std::floor((250 - send) / 2) + send, 0},
+      {"Send", {250, 70}, TextAlignment::Right, 250, 0},
+      {"", {250, 70}, TextAlignment::Left, 0, 0},
+      {"Send\nSend", {250, 70}, TextAlignment::Left, send, 1},
+      {"Send Send Send", {send + 10, 0}, TextAlignment::Left, send, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    LabelTTF* label = LabelTTF::create(c.text, "Arial", 14, c.dimensions, c.alignment);
+    const eng::Rect end = label->getTextEnd();
+    EXPECT_NEAR(end.minX(), c.endX, 0.01f);
+    EXPECT_EQ(end.size.width, 0);
+    EXPECT_EQ(end.size.height, line);
+    EXPECT_NEAR(end.maxY(), label->getContentSize().height - c.lineFromTop * line, 0.01f);
+  }
+}
+
 TEST_F(LabelTTFTest, FontNamesMapToTheDefaultFontUnlessTheAssetsBringOne) {
   EXPECT_EQ(eng::fontFileForName("regular"), eng::kDefaultFontFile);
   EXPECT_EQ(eng::fontFileForName("Arial"), eng::kDefaultFontFile);

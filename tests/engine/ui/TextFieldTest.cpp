@@ -1,5 +1,5 @@
 // Typing into a text field: multi-byte characters, Enter, ill-formed input, the listener's hooks,
-// what the field shows.
+// what the field shows and where its caret blinks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -216,6 +216,51 @@ TEST_F(TextFieldTest, EmptyFieldShowsItsPlaceholderInGreyAndKeepsItsDimensions) 
   field->deleteBackward();
   field->setString("");
   EXPECT_EQ(field->getShownLabel()->getString(), "Type here");
+}
+
+// A field with dimensions is drawn as a text box, framed, its text off its edges, and shows a
+// caret only while it takes the typing: where typing begins, then after the text, blinking half a
+// second on and off from the attach and from each change.
+TEST_F(TextFieldTest, CaretBlinksAfterTheTextWhileAttachedInsideTheInset) {
+  makeField();
+  const eng::LabelTTF* shown = field->getShownLabel();
+  EXPECT_EQ(shown->getPosition(), eng::Point(TextField::kTextInset, TextField::kTextInset));
+  EXPECT_EQ(shown->getContentSize().width, 250 - 2 * TextField::kTextInset);
+  EXPECT_EQ(field->getCaretRect().size.width, 0) << "no caret before the field is clicked";
+
+  ASSERT_TRUE(field->attachWithIME());
+  const eng::Rect atStart = field->getCaretRect();
+  EXPECT_EQ(atStart.minX(), TextField::kTextInset) << "over the placeholder the caret waits at the start";
+  EXPECT_NEAR(atStart.maxY(), 70 - TextField::kTextInset, 0.01f) << "on the first line";
+  EXPECT_GT(atStart.size.height, 14);
+
+  keyboard().insertText("Hello");
+  const eng::Rect afterText = field->getCaretRect();
+  EXPECT_NEAR(afterText.minX(), TextField::kTextInset + shown->getTextEnd().minX() + TextField::kCaretGap, 0.01f);
+  EXPECT_GT(afterText.minX(), atStart.minX() + 20) << "after the five letters";
+  EXPECT_LT(afterText.maxX(), 250);
+
+  step(static_cast<int>(TextField::kCaretBlinkFrames));
+  EXPECT_EQ(field->getCaretRect().size.width, 0) << "the blink's hidden half";
+  step(static_cast<int>(TextField::kCaretBlinkFrames));
+  EXPECT_GT(field->getCaretRect().size.width, 0);
+  step(static_cast<int>(TextField::kCaretBlinkFrames));
+  keyboard().insertText("!");
+  EXPECT_GT(field->getCaretRect().size.width, 0) << "typing shows it at once";
+
+  // The frame's four sides and the label, and the caret while it shows.
+  auto quadsDrawn = [this] {
+    eng::DrawList list;
+    eng::RenderState root;
+    root.list = &list;
+    field->visit(root);
+    return list.quads().size();
+  };
+  const std::size_t withCaret = quadsDrawn();
+  field->detachWithIME();
+  EXPECT_EQ(field->getCaretRect().size.width, 0);
+  EXPECT_EQ(quadsDrawn(), withCaret - 1);
+  EXPECT_EQ(quadsDrawn(), 5u);
 }
 
 TEST_F(TextFieldTest, ListenerThatDrawsTheFieldItselfKeepsTheFieldFromDrawing) {

@@ -1,9 +1,10 @@
 // Every alert and share dialog a player meets, against golden pictures: the sign-out questions
 // of the settings column's Facebook and Twitter buttons (while logged in), the result panel's
-// two share dialogs and the shop's test alert on its last trade.
+// two share dialogs, one of them typed into, and the shop's test alert on its last trade.
 #include "TXLibrary/menu/TXShopLayer.h"
 #include "TXLibrary/menu/TXShopTableLayer.h"
 #include "engine/input/MenuItemImage.h"
+#include "engine/ui/Keyboard.h"
 #include "tests/TXLibrary/bridge/jni/ConnectorStandIn.h"
 #include "tests/hosts/render/GoldenScreenTest.h"
 
@@ -49,6 +50,19 @@ TEST_F(GoldenDialogScreensTest, ShareDialogsOfAResult) {
     settle();
     EXPECT_TRUE(looksLike(n.golden));
   }
+}
+
+// Clicked into, the share dialog's field takes the typing: the text keeps off the field's left
+// edge and a caret blinks after it.
+TEST_F(GoldenDialogScreensTest, ShareDialogTypedInto) {
+  openMainScene(TXMainScene::kModeResult, resultOf("1200", "0"));
+  stepSeconds(1.5f);
+  tapAt({407, 50});
+  settle();
+  tapAt({240, 150});  // the field
+  eng::Keyboard::shared().insertText("Beat that");
+  step(5);  // the caret's shown half
+  EXPECT_TRUE(looksLike("share_typing"));
 }
 
 TEST_F(GoldenDialogScreensTest, ShopTestAlertOfTheLastTrade) {
