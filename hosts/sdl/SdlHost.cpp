@@ -188,13 +188,6 @@ render::ViewMapping SdlHost::mapping() const {
 void SdlHost::draw() {
   drawer_.render(eng::Director::shared()->getDrawList(), mapping(),
                  notices_.isShowing() ? &notices_.drawList() : nullptr);
-  // There is no keyboard on the screen to see: a shade shows where the game thinks it is.
-  if (eng::Keyboard::shared().isShown()) {
-    const SDL_Rect area = mapping().toPixels(eng::Keyboard::shared().getRect());
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 20, 20, 24, 170);
-    SDL_RenderFillRect(renderer_, &area);
-  }
   SDL_RenderPresent(renderer_);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The host's side of the on-screen keyboard: SDL text input, Backspace and Enter go through the
 // game's input door into eng::Keyboard, and the game's requests to open and close it start and
-// stop text input and announce (through the door too) a keyboard along the bottom of the design
-// space.
+// stop text input and announce (through the door too) that the keyboard is up. A desktop and a
+// browser type on a real keyboard, so the one announced takes no room on the screen: nothing is
+// drawn for it and nothing moves out of its way.
 #include <SDL.h>
 
 #include <optional>
@@ -14,8 +15,8 @@ namespace tumbleroo::sdl {
 
 class SdlKeyboard {
  public:
-  // Where the keyboard shows, design points: the height of a phone's landscape keyboard.
-  static constexpr eng::Rect kKeyboardRect{0, 0, 480, 162};
+  // Where the keyboard shows, design points: along the bottom edge, of no height.
+  static constexpr eng::Rect kKeyboardRect{0, 0, 480, 0};
   static constexpr float kSlideSeconds = 0.25f;
 
   // Becomes eng::Keyboard's host; text input stays off until the game opens the keyboard.

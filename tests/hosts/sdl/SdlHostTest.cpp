@@ -166,7 +166,7 @@ TEST_F(SdlHostTest, ARecordingHoldsEveryInputOfTheWindowWithItsFrameAndDesignPos
   // arrived between frames 2 and 3 is frame 3's; the window's pixels are design points.
   EXPECT_EQ(lines,
             (std::vector<std::string>{
-                "0 surface 960 640\n", "0 key tap\n", "0 keyboard-shown 0 0 480 162 0.25\n",
+                "0 surface 960 640\n", "0 key tap\n", "0 keyboard-shown 0 0 480 0 0.25\n",
                 "3 began 0 240 160\n", "3 moved 0 360 240\n", "3 ended 0 360 240\n", "3 began 1 120 160\n",
                 "3 ended 1 120 160\n", "3 text 6f6b\n", "3 backspace\n", "3 enter\n", "3 key back\n",
                 "3 background\n", "3 foreground\n", "6 surface 1200 640\n"}));

@@ -1,5 +1,6 @@
 // The host's keyboard: the game's open and close requests reach SDL's text input and come back
-// as keyboard notifications between frames; typed text, Backspace and Enter reach the client.
+// as keyboard notifications (of a keyboard that takes no room) between frames; typed text,
+// Backspace and Enter reach the client.
 #include <SDL.h>
 
 #include <string>
@@ -59,13 +60,13 @@ class SdlKeyboardTest : public EngineTest {
   RecordingDelegate delegate;
 };
 
-TEST_F(SdlKeyboardTest, OpeningShowsAKeyboardAlongTheBottomOnlyBetweenFrames) {
+TEST_F(SdlKeyboardTest, OpeningShowsAKeyboardOfNoHeightAlongTheBottomOnlyBetweenFrames) {
   EXPECT_FALSE(SDL_IsTextInputActive());
   ASSERT_TRUE(eng::Keyboard::shared().attach(&client));
   EXPECT_TRUE(delegate.phases.empty());  // not inside the game's own call
   sdl->applyRequests();
   ASSERT_EQ(delegate.phases, (std::vector<std::string>{"will show"}));
-  EXPECT_EQ(delegate.ends[0], eng::Rect(0, 0, 480, 162));
+  EXPECT_EQ(delegate.ends[0], eng::Rect(0, 0, 480, 0));  // the real keyboard takes no room
   EXPECT_TRUE(SDL_IsTextInputActive());
   sdl->applyRequests();
   EXPECT_EQ(delegate.phases.size(), 1u);  // one request, one keyboard
