@@ -15,7 +15,7 @@ constexpr int kPageWidth = 512, kPageHeight = 256;
 constexpr int kPadding = 2;  // keeps bilinear sampling from bleeding between glyphs
 // A dark rim round every glyph: the labels tint the page by multiplying, so the fill takes the
 // label's colour while the rim stays dark, and a blue or white label still reads on the sky.
-constexpr float kRimRadius = 2.5f;                                // pixels
+constexpr float kRimRadius = 2.0f;                                // pixels
 constexpr int kRimPixels = static_cast<int>(kRimRadius) + 1;      // the bitmap's growth on each side
 const Rgba kRimColour = hex(0x14141e, 0.85f);
 

@@ -13,12 +13,14 @@
 
 namespace {
 
-constexpr int kBitmapFontSize = 32;
+// The HUD shows its score at scale 0.57 from x 350: "Score : " and seven digits of this face at
+// this size end inside the 480-point screen.
+constexpr int kBitmapFontSize = 26;
 
 int run(const std::string& assetDir, const std::string& soundDir, const std::string& boldPath,
-        const std::string& regularPath) {
+        const std::string& regularPath, const std::string& bitmapPath) {
   using namespace assetgen;
-  const Font bold(boldPath), regular(regularPath);
+  const Font bold(boldPath), regular(regularPath), bitmapFace(bitmapPath);
   const Fonts fonts{bold, regular};
   std::string error;
   std::set<std::string> written;
@@ -34,8 +36,9 @@ int run(const std::string& assetDir, const std::string& soundDir, const std::str
       return 1;
     }
   }
-  if (!writeBitmapFont(bold, kBitmapFontSize,
-                       {assetDir + "/font_r.fnt", assetDir + "/font_r.png", "font_r.png", "DejaVu Sans Bold"},
+  if (!writeBitmapFont(bitmapFace, kBitmapFontSize,
+                       {assetDir + "/font_r.fnt", assetDir + "/font_r.png", "font_r.png",
+                        "DejaVu Sans Condensed Bold"},
                        error)) {
     std::cerr << "assetgen: font_r: " << error << '\n';
     return 1;
@@ -56,12 +59,12 @@ int run(const std::string& assetDir, const std::string& soundDir, const std::str
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr << "usage: tumbleroo-assetgen ASSET_DIR SOUND_DIR BOLD_TTF REGULAR_TTF\n";
+  if (argc != 6) {
+    std::cerr << "usage: tumbleroo-assetgen ASSET_DIR SOUND_DIR BOLD_TTF REGULAR_TTF BITMAP_FONT_TTF\n";
     return 2;
   }
   try {
-    return run(argv[1], argv[2], argv[3], argv[4]);
+    return run(argv[1], argv[2], argv[3], argv[4], argv[5]);
   } catch (const std::exception& e) {
     std::cerr << "assetgen: " << e.what() << '\n';
     return 1;

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/graphics/BMFontLayout.h"
 #include "engine/graphics/BMFontParser.h"
 #include "engine/graphics/PngDecoder.h"
 
@@ -338,6 +340,45 @@ TEST_F(AssetPackTest, BitmapFontCoversPrintableAsciiWithWhiteGlyphsInADarkRim) {
     }
     EXPECT_GT(white, 0) << "character " << static_cast<int>(id) << " has no white fill";
     EXPECT_GT(dark, 0) << "character " << static_cast<int>(id) << " has no dark rim";
+  }
+}
+
+// A line of the bitmap font as a label lays it out: its width in points (the glyphs' edges
+// included) and where each glyph lands.
+struct BitmapLine {
+  eng::Size size;
+  std::vector<eng::PlacedGlyph> glyphs;
+};
+
+BitmapLine layOut(const std::string& text) {
+  const eng::BMFontParseResult parsed = eng::parseBMFont(readFile("font_r.fnt"));
+  EXPECT_TRUE(parsed.ok) << parsed.error;
+  BitmapLine line;
+  const std::u32string text32(text.begin(), text.end());
+  line.size = eng::layoutBMFontText(parsed.font, text32, line.glyphs);
+  return line;
+}
+
+// The longest figures a game shows, at the places and scales the screens give them: the HUD's
+// score label (scale 0.57, from x 350; the game's best reach seven digits) and speed label, and
+// the result panel's count-up (centred at x 240, at scale 1.5 at its largest) inside its box.
+TEST_F(AssetPackTest, SevenDigitFiguresFitWhereTheScreensShowThem) {
+  struct Fit {
+    const char* text;
+    float scale;
+    float from, to;  // the room, points; a centred figure is centred in it
+    bool centred;
+  };
+  const Fit fits[] = {
+      {"Score : 9999999", 0.57f, 350, 480, false},
+      {"Score : 8888888", 0.57f, 350, 480, false},
+      {"Speed : 10.00", 0.57f, 350, 480, false},
+      {"9999999", 1.5f, 110, 370, true},  // the score box
+  };
+  for (const Fit& f : fits) {
+    const float width = layOut(f.text).size.width * f.scale;
+    const float end = f.centred ? (f.from + f.to + width) / 2 : f.from + width;
+    EXPECT_LE(end, f.to) << f.text << " is " << width << " points wide";
   }
 }
 

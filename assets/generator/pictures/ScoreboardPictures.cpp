@@ -29,8 +29,11 @@ void drawBadgeButton(Surface& c, const Fonts& f) {
   c.fill(circle({107, 15}, 12), radial({103, 11}, 16, hex(0xff8a7a), hex(0xc8322a)));
 }
 
+// It rises from the window's bottom edge, on which the badge lays its lower line of text (from
+// 16.5 points above the card's bottom down to 3): a tab whose frame runs on below the picture,
+// so that line lies inside the card.
 void drawBestCard(Surface& c) {
-  drawPanel(c, {0, 0, 150, 38}, 8, hex(0x2c3140, 0.9f), hex(0x141820, 0.9f), hex(0xffffff, 0.3f));
+  drawPanel(c, {0, 0, 150, 50}, 8, hex(0x22262f, 0.96f), hex(0x12151c, 0.96f), hex(0xffffff, 0.3f));
   drawTrophy(c, {6, 8, 22, 22}, hex(0xffd040));
 }
 

@@ -1,8 +1,10 @@
 // The game's screens against golden pictures: the start zoom, a hit with its pop-ups, the
-// bonus strip with its items, the pause scene, and the result panel stamping a new best.
+// bonus strip with its items, the HUD's longest figures, the pause scene, and the result panel
+// stamping a new best.
 #include "TXLibrary/menu/StampSeedClock.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Director.h"
+#include "game/DisplayLayer.h"
 #include "game/StartScene.h"
 #include "game/TXDisplayScore.h"
 #include "tests/hosts/render/GoldenScreenTest.h"
@@ -45,6 +47,18 @@ TEST_F(GoldenGameScreensTest, BonusStripWithItsItems) {
   ASSERT_NE(play(10), nullptr);  // the strip is in and items fly
   ASSERT_TRUE(playPastTheShake());
   EXPECT_TRUE(looksLike("game_bonus_strip"));
+}
+
+// The largest figures a game reaches, seven digits and a speed of two, end inside the screen at
+// the HUD's places.
+TEST_F(GoldenGameScreensTest, HudWithASevenDigitScore) {
+  startGame();
+  StartScene* game = play(54);
+  ASSERT_NE(game, nullptr);
+  game->getHud()->setTotalScore(9876543, 0);
+  game->getHud()->setSpeedLabel(12.5f);
+  stepSeconds(1);  // the points pop-up has gone
+  EXPECT_TRUE(looksLike("game_seven_digits"));
 }
 
 TEST_F(GoldenGameScreensTest, PauseScene) {

@@ -1,6 +1,7 @@
 // The main scene's screens against golden pictures, reached the way a player reaches them:
 // the launch picture, the settings column in both states, the help pages, the friends list
-// with its message buttons, each list of the shop and the more-games list with its credits.
+// with its message buttons, the home card and friends rows with seven-digit scores, each list
+// of the shop and the more-games list with its credits.
 #include <string>
 
 #include "TXLibrary/layers/TXString.h"
@@ -58,6 +59,19 @@ TEST_F(GoldenMenuScreensTest, FriendsListWithMessageButtons) {
   tapAt(kMessageSwitch);
   stepSeconds(0.5f);
   EXPECT_TRUE(looksLike("friends_messages"));
+}
+
+// Seven-digit bests and friends' scores: the home card's lower line stays inside the card, and
+// a friend's row keeps its high score and rank whole, left of the check box.
+TEST_F(GoldenMenuScreensTest, SevenDigitBestsOnTheCardAndTheFriendsRows) {
+  platform->personal = 1234567;
+  platform->allTime = 9999999;
+  platform->setFriends({{"11", "Kiri", "9876543", "12", true}, {"12", "Moana", "1000000", "31"}});
+  openHome();
+  EXPECT_TRUE(looksLike("menu_seven_digits"));
+  tapAt(kFriendsButton);
+  stepSeconds(1);
+  EXPECT_TRUE(looksLike("friends_seven_digits"));
 }
 
 TEST_F(GoldenMenuScreensTest, ShopEachList) {
