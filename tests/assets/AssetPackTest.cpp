@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -380,6 +381,85 @@ TEST_F(AssetPackTest, SevenDigitFiguresFitWhereTheScreensShowThem) {
     const float end = f.centred ? (f.from + f.to + width) / 2 : f.from + width;
     EXPECT_LE(end, f.to) << f.text << " is " << width << " points wide";
   }
+}
+
+double relativeLuminance(double r, double g, double b) {
+  auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+// The result panel stamps a new best at random over the score, centred anywhere in x 120 to 360
+// and y 150 to 220, turned by -30 to 29 degrees, over the count-up's last label: the score at
+// scale 1.2 centred at (240, 173), white on the card's score box. A point of a digit's fill is
+// lost where the stamp's ink over it and over the box leaves less than 3 : 1 between the two;
+// wherever the stamp lands, at most a quarter of any digit is lost, so a five-digit score reads.
+TEST_F(AssetPackTest, NewBestStampLeavesAFiveDigitScoreReadableWhereverItLands) {
+  constexpr float kScale = 1.2f, kCentreX = 240, kCentreY = 320 / 1.85f;
+  const eng::DecodedImage stamp = decode("result_stamp_personal.png");
+  const eng::DecodedImage card = decode("result_bg.png");
+  const eng::DecodedImage page = decode("font_r.png");
+  const BitmapLine line = layOut("88888");
+  struct FillPoint {
+    eng::Point at;        // screen points
+    double box[3];        // the card under it, 0 to 1
+  };
+  std::vector<std::vector<FillPoint>> digits;
+  for (const eng::PlacedGlyph& g : line.glyphs) {
+    std::vector<FillPoint>& fill = digits.emplace_back();
+    for (int y = 0; y < static_cast<int>(g.source.size.height); ++y) {
+      for (int x = 0; x < static_cast<int>(g.source.size.width); ++x) {
+        const int px = static_cast<int>(g.source.origin.x) + x, py = static_cast<int>(g.source.origin.y) + y;
+        const std::uint8_t* p = &page.rgba[(static_cast<std::size_t>(py) * page.width + px) * 4];
+        if (p[3] < 200 || p[0] < 200) continue;  // the dark rim or nothing
+        const eng::Point local{g.local.origin.x + x + 0.5f, g.local.origin.y + g.local.size.height - y - 0.5f};
+        const eng::Point at{kCentreX + kScale * (local.x - line.size.width / 2),
+                            kCentreY + kScale * (local.y - line.size.height / 2)};
+        const std::uint8_t* under =
+            &card.rgba[(static_cast<std::size_t>(320 - 1 - static_cast<int>(at.y)) * card.width +
+                        static_cast<int>(at.x)) * 4];
+        fill.push_back({at, {under[0] / 255.0, under[1] / 255.0, under[2] / 255.0}});
+      }
+    }
+    ASSERT_FALSE(fill.empty());
+  }
+  double worst = 0;
+  std::string where;
+  for (int cx = 120; cx < 360; cx += 6) {
+    for (int cy = 150; cy < 220; cy += 5) {
+      for (int angle = -30; angle < 30; angle += 4) {
+        // Angles turn clockwise; a screen point back into the picture turns the other way.
+        const float r = static_cast<float>(angle) * std::numbers::pi_v<float> / 180;
+        const float cosA = std::cos(r), sinA = std::sin(r);
+        for (std::size_t d = 0; d < digits.size(); ++d) {
+          int lost = 0;
+          for (const FillPoint& p : digits[d]) {
+            const float dx = p.at.x - static_cast<float>(cx), dy = p.at.y - static_cast<float>(cy);
+            const float lx = dx * cosA - dy * sinA, ly = dx * sinA + dy * cosA;
+            const int sx = static_cast<int>(std::floor(lx + stamp.width / 2.0f));
+            const int sy = static_cast<int>(std::floor(stamp.height / 2.0f - ly));
+            if (sx < 0 || sy < 0 || sx >= stamp.width || sy >= stamp.height) continue;
+            const std::uint8_t* ink = &stamp.rgba[(static_cast<std::size_t>(sy) * stamp.width + sx) * 4];
+            const double a = ink[3] / 255.0;
+            double fillRgb[3], boxRgb[3];
+            for (int i = 0; i < 3; ++i) {
+              fillRgb[i] = (1 - a) + a * ink[i] / 255.0;
+              boxRgb[i] = (1 - a) * p.box[i] + a * ink[i] / 255.0;
+            }
+            const double lf = relativeLuminance(fillRgb[0], fillRgb[1], fillRgb[2]);
+            const double lb = relativeLuminance(boxRgb[0], boxRgb[1], boxRgb[2]);
+            lost += (std::max(lf, lb) + 0.05) / (std::min(lf, lb) + 0.05) < 3;
+          }
+          const double share = static_cast<double>(lost) / static_cast<double>(digits[d].size());
+          if (share > worst) {
+            worst = share;
+            where = "digit " + std::to_string(d + 1) + " with the stamp at (" + std::to_string(cx) + ", " +
+                    std::to_string(cy) + ") turned " + std::to_string(angle);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_LE(worst, 0.25) << "the stamp hides " << worst * 100 << " % of " << where;
 }
 
 // The strips are tiled side by side: where the right edge meets the left one, the picture

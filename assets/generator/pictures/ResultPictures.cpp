@@ -16,23 +16,30 @@ void drawPanelBackground(Surface& c, const Fonts& f) {
   drawButtonFace(c, header, style::orange, 12);
   drawLabel(c, f.bold, "RESULT", 18, {header.centre().x, header.centre().y - 1}, hex(0xffffff));
   const Box scoreBox{110, 108, 260, 80};
-  c.fill(roundRect(scoreBox, 12), vertical(scoreBox, hex(0x3a2a1a, 0.85f), hex(0x5a3a1a, 0.85f)));
+  // Dark, so the score's white digits keep their contrast under the stamp's translucent ink.
+  c.fill(roundRect(scoreBox, 12), vertical(scoreBox, hex(0x24180e, 0.96f), hex(0x362212, 0.96f)));
   c.stroke(roundRect(scoreBox.inset(1), 11), 2, hex(0xffffff, 0.6f));
   f.bold.drawCentred(c, "SCORE", 10, {146, 120}, solid(hex(0xf0d9a8, 0.8f)));
   c.fill(rect({70, 200, 340, 1.5f}), hex(0x7a4a1a, 0.3f));
   f.bold.drawCentred(c, "SHARE", 12, {322, 270}, solid(hex(0x8a5a2a)));
 }
 
-// A rubber stamp, drawn as ink on nothing so it can land anywhere on the card. It always lands
-// on the score box, so the ink has a pale edge that keeps it apart from the box and the digits.
+// A rubber stamp, drawn as ink on nothing so it can land anywhere on the card. The panel lands it
+// at random over the score, turned by up to 30 degrees, so its ink is translucent, as a stamp's
+// ink on paper: under it a digit keeps more than 3 : 1 to the score box, and a five-digit score
+// stays readable wherever it lands (the asset test checks every place and angle). It is no
+// wider than two fifths of the card.
+constexpr int kStampWidth = 124, kStampHeight = 56;
+constexpr float kInkOpacity = 0.5f;
+
 void drawStamp(Surface& c, const Fonts& f) {
-  const Rgba ink = hex(0xd8201a, 0.95f), edge = hex(0xfff4dc, 0.85f);
-  const Box outer{4, 4, 132, 62};
-  c.stroke(roundRect(outer, 10), 7, edge);
-  c.stroke(roundRect(outer.inset(6), 6), 4, edge);
-  c.stroke(roundRect(outer, 10), 4, ink);
-  c.stroke(roundRect(outer.inset(6), 6), 1.5f, ink);
-  drawOutlinedLabel(c, f.bold, "NEW BEST!", 19, {70, 35}, solid(ink), edge, 2);
+  const Rgba ink = hex(0xff3a30);
+  const Box outer{2, 2, kStampWidth - 4.0f, kStampHeight - 4.0f};
+  c.withOpacity(kInkOpacity, [&] {
+    c.stroke(roundRect(outer, 9), 3, ink);
+    c.stroke(roundRect(outer.inset(5), 6), 1.2f, ink);
+    f.bold.drawCentred(c, "NEW BEST!", 19, outer.centre(), solid(ink));
+  });
 }
 
 Picture resultButton(const char* name, const ButtonStyle& s, const char* label) {
@@ -49,7 +56,7 @@ std::vector<Picture> resultPictures() {
       resultButton("result_main_btn.png", style::blue, "MENU"),
       resultButton("result_store_btn.png", style::purple, "SHOP"),
       resultButton("result_retry_btn.png", style::green, "RETRY"),
-      {"result_stamp_personal.png", 140, 70, drawStamp},
+      {"result_stamp_personal.png", kStampWidth, kStampHeight, drawStamp},
   };
 }
 
