@@ -9,8 +9,8 @@ namespace assetgen {
 inline constexpr int kFarGroundWidth = 599, kFarGroundHeight = 352;
 inline constexpr float kFarMountainsHeight = 120;  // the mountains' band along its bottom
 
-void drawFarGround(Surface& c);     // sky with clouds over hazy mountains with snow
-void drawMiddleGround(Surface& c);  // green hills with trees
+void drawFarGround(Surface& c);     // night sky with faint stars over dark mountains
+void drawMiddleGround(Surface& c);  // dark green hills with trees
 void drawNearGround(Surface& c);    // turf on dirt, walking line 15 points above the bottom
 
 }  // namespace assetgen

@@ -14,10 +14,11 @@ void drawItems(Surface& c) {
   drawTargetBoard(c, {kTargetRegion.centre().x, kTargetRegion.bottom()}, 21);
 }
 
-// The tap strip on the left edge: a golden glow fading to the right.
+// The tap strip on the left edge: a golden glow fading to the right, faint enough that the
+// white percent pop-up, which reaches over its right end, still reads.
 void drawStampZone(Surface& c, const Fonts& fonts) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-  c.fill(rect({0, 0, w, h}), linear({0, 0}, hex(0xffd040, 0.55f), {w, 0}, hex(0xffd040, 0.0f)));
+  c.fill(rect({0, 0, w, h}), linear({0, 0}, hex(0xffd040, 0.4f), {w, 0}, hex(0xffd040, 0.0f)));
   c.fill(rect({0, 0, 3, h}), hex(0xfff0a0, 0.9f));
   // Below the race bar and its names, which the strip lies over along the top of the screen.
   for (int i = 0; i < 4; ++i) {

@@ -90,7 +90,7 @@ void drawLaunch(Surface& c, const Fonts& f) {
   drawNearGround(near);
   // The far strip's sky fills the top; its mountains rise behind the hills.
   scene.draw(far, Affine::translate(0, h - 56 - kFarGroundHeight * 1.2f) * Affine::scale(1.2f, 1.2f));
-  scene.fill(circle({400, 60}, 28), radial({400, 60}, 28, hex(0xfff8c0), hex(0xffd84a)));
+  scene.fill(circle({400, 60}, 22), radial({394, 54}, 26, hex(0xfdfcf0), hex(0xc8ccd8)));
   scene.draw(middle, Affine::translate(0, h - 120));
   scene.draw(near, Affine::translate(0, h - 64));
   drawTargetBoard(scene, {360, h - 15}, 30);

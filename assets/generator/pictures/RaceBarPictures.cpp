@@ -56,11 +56,12 @@ void drawTag(Surface& c, Rgba colour, bool tailUp, float tailX) {
              : polygon({{tailX - 6, body.bottom() - 1}, {tailX + 6, body.bottom() - 1}, {tailX, h - 1}});
   const Path bubble = unite(roundRect(body, 8), tail);
   c.fillGrown(bubble, 1, hex(0x1a1a1a, 0.8f));
-  c.fill(bubble, vertical(body, shade(colour, 0.3f), shade(colour, -0.2f)));
-  c.fill(roundRect({body.x + 4, body.y + 2, body.w - 8, body.h * 0.4f}, 5), hex(0xffffff, 0.25f));
+  c.fill(bubble, vertical(body, shade(colour, 0.12f), shade(colour, -0.2f)));
+  c.fill(roundRect({body.x + 4, body.y + 2, body.w - 8, body.h * 0.25f}, 5), hex(0xffffff, 0.15f));
 }
 
-// A ribbon banner that drops in from the top; the game writes its text.
+// A ribbon banner that drops in from the top; the game writes its white text across the middle,
+// so the body is dark there and its gloss keeps to the top edge.
 void drawBanner(Surface& c, Rgba colour) {
   const float w = static_cast<float>(c.width());
   const Rgba back = shade(colour, -0.35f);
@@ -68,9 +69,9 @@ void drawBanner(Surface& c, Rgba colour) {
   c.fill(polygon({{w - 2, 14}, {w - 34, 14}, {w - 34, 50}, {w - 2, 50}, {w - 14, 32}}), back);
   const Box body{22, 4, w - 44, 42};
   c.fill(roundRect({body.x, body.y + 3, body.w, body.h}, 6), hex(0x000000, 0.3f));
-  c.fill(roundRect(body, 6), vertical(body, shade(colour, 0.35f), colour));
+  c.fill(roundRect(body, 6), vertical(body, shade(colour, 0.15f), shade(colour, -0.1f)));
   c.stroke(roundRect(body.inset(1), 5), 2, shade(colour, -0.45f));
-  c.fill(roundRect({body.x + 6, body.y + 3, body.w - 12, 12}, 4), hex(0xffffff, 0.3f));
+  c.fill(roundRect({body.x + 6, body.y + 3, body.w - 12, 7}, 3), hex(0xffffff, 0.2f));
   for (float x : {40.0f, w - 40}) c.fill(star({x, 25}, 9, 4, 5), hex(0xfff6c0));
 }
 
@@ -121,11 +122,11 @@ std::vector<Picture> raceBarPictures() {
       {"gc_bar_arrow_current.png", 16, 20, [](Surface& c, const Fonts&) { drawArrow(c, hex(0x3ad8ff)); }},
       {"gc_bar_arrow.png", 14, 14, [](Surface& c, const Fonts&) { drawFriendMark(c); }},
       {"scorebar_perconal.png", 80, 40,
-       [](Surface& c, const Fonts&) { drawTag(c, hex(0xf0a020), true, 0.47f * 80); }},
+       [](Surface& c, const Fonts&) { drawTag(c, hex(0xb0580a), true, 0.47f * 80); }},
       {"scorebar_alltime.png", 90, 40,
-       [](Surface& c, const Fonts&) { drawTag(c, hex(0x8a5cf0), false, 0.35f * 90); }},
-      {"scorebar_new_personal.png", 340, 56, [](Surface& c, const Fonts&) { drawBanner(c, hex(0xf08a20)); }},
-      {"scorebar_win_friend.png", 340, 56, [](Surface& c, const Fonts&) { drawBanner(c, hex(0x2a9ad8)); }},
+       [](Surface& c, const Fonts&) { drawTag(c, hex(0x5a34b0), false, 0.35f * 90); }},
+      {"scorebar_new_personal.png", 340, 56, [](Surface& c, const Fonts&) { drawBanner(c, hex(0xb0520c)); }},
+      {"scorebar_win_friend.png", 340, 56, [](Surface& c, const Fonts&) { drawBanner(c, hex(0x1c5a9a)); }},
       {"txsprite_globe_ani.png", 400, 20, [](Surface& c, const Fonts&) { drawGlobeFrames(c); }},
       {"txsprite_light_sun_s.png", 48, 48, [](Surface& c, const Fonts&) { drawSunGlow(c); }},
   };

@@ -34,6 +34,7 @@ TEST_F(GoldenDialogScreensTest, SignOutQuestionsOfTheSettingsColumn) {
     tapAt(n.button);
     settle();
     EXPECT_TRUE(looksLike(n.golden));
+    EXPECT_TRUE(textsReadable());
   }
 }
 
@@ -49,6 +50,7 @@ TEST_F(GoldenDialogScreensTest, ShareDialogsOfAResult) {
     tapAt(n.button);
     settle();
     EXPECT_TRUE(looksLike(n.golden));
+    EXPECT_TRUE(textsReadable());
   }
 }
 
@@ -63,6 +65,7 @@ TEST_F(GoldenDialogScreensTest, ShareDialogTypedInto) {
   eng::Keyboard::shared().insertText("Beat that");
   step(5);  // the caret's shown half
   EXPECT_TRUE(looksLike("share_typing"));
+  EXPECT_TRUE(textsReadable());
 }
 
 TEST_F(GoldenDialogScreensTest, ShopTestAlertOfTheLastTrade) {
@@ -80,6 +83,7 @@ TEST_F(GoldenDialogScreensTest, ShopTestAlertOfTheLastTrade) {
   tapNode(buttons.front());
   settle();
   EXPECT_TRUE(looksLike("alert_shop_test"));
+  EXPECT_TRUE(textsReadable());
 }
 
 }  // namespace

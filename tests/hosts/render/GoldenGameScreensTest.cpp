@@ -24,6 +24,7 @@ TEST_F(GoldenGameScreensTest, StartZoom) {
   startGame();
   ASSERT_NE(play(54), nullptr);  // the zoom-in intro has ended
   EXPECT_TRUE(looksLike("game_start_zoom"));
+  EXPECT_TRUE(textsReadable());
 }
 
 TEST_F(GoldenGameScreensTest, MidPlayWithAHit) {
@@ -39,6 +40,7 @@ TEST_F(GoldenGameScreensTest, MidPlayWithAHit) {
       1200));
   ASSERT_TRUE(playPastTheShake());
   EXPECT_TRUE(looksLike("game_hit"));
+  EXPECT_TRUE(textsReadable());
 }
 
 TEST_F(GoldenGameScreensTest, BonusStripWithItsItems) {
@@ -47,6 +49,7 @@ TEST_F(GoldenGameScreensTest, BonusStripWithItsItems) {
   ASSERT_NE(play(10), nullptr);  // the strip is in and items fly
   ASSERT_TRUE(playPastTheShake());
   EXPECT_TRUE(looksLike("game_bonus_strip"));
+  EXPECT_TRUE(textsReadable());
 }
 
 // The largest figures a game reaches, seven digits and a speed of two, end inside the screen at
@@ -59,6 +62,7 @@ TEST_F(GoldenGameScreensTest, HudWithASevenDigitScore) {
   game->getHud()->setSpeedLabel(12.5f);
   stepSeconds(1);  // the points pop-up has gone
   EXPECT_TRUE(looksLike("game_seven_digits"));
+  EXPECT_TRUE(textsReadable());
 }
 
 TEST_F(GoldenGameScreensTest, PauseScene) {
@@ -76,6 +80,7 @@ TEST_F(GoldenGameScreensTest, ResultPanelStampingANewBest) {
   openMainScene(TXMainScene::kModeResult, resultOf("2600", "1", "1"));
   stepSeconds(2);  // counted up, stamped and shaken
   EXPECT_TRUE(looksLike("result_new_best"));
+  EXPECT_TRUE(textsReadable());
 }
 
 }  // namespace

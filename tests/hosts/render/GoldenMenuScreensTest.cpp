@@ -37,10 +37,12 @@ TEST_F(GoldenMenuScreensTest, SettingsColumnOnThenOff) {
   TXMainScene* main = openFromHome(kSettingsButton);
   ASSERT_TRUE(main->getIsExpansionShown());
   EXPECT_TRUE(looksLike("settings_on"));
+  EXPECT_TRUE(textsReadable());
   tapAt(kEffectsButton);
   tapAt(kMusicButton);
   step(10);
   EXPECT_TRUE(looksLike("settings_off"));
+  EXPECT_TRUE(textsReadable());
 }
 
 TEST_F(GoldenMenuScreensTest, HelpFirstAndLastPage) {
@@ -59,6 +61,7 @@ TEST_F(GoldenMenuScreensTest, FriendsListWithMessageButtons) {
   tapAt(kMessageSwitch);
   stepSeconds(0.5f);
   EXPECT_TRUE(looksLike("friends_messages"));
+  EXPECT_TRUE(textsReadable(kFriendsRowFloors));
 }
 
 // Seven-digit bests and friends' scores: the home card's lower line stays inside the card, and
@@ -69,21 +72,26 @@ TEST_F(GoldenMenuScreensTest, SevenDigitBestsOnTheCardAndTheFriendsRows) {
   platform->setFriends({{"11", "Kiri", "9876543", "12", true}, {"12", "Moana", "1000000", "31"}});
   openHome();
   EXPECT_TRUE(looksLike("menu_seven_digits"));
+  EXPECT_TRUE(textsReadable());
   tapAt(kFriendsButton);
   stepSeconds(1);
   EXPECT_TRUE(looksLike("friends_seven_digits"));
+  EXPECT_TRUE(textsReadable(kFriendsRowFloors));
 }
 
 TEST_F(GoldenMenuScreensTest, ShopEachList) {
   TXMainScene* main = openFromHome(kShopButton);
   ASSERT_TRUE(main->getIsShopShown());
   EXPECT_TRUE(looksLike("shop_gems"));
+  EXPECT_TRUE(textsReadable());
   tapAt(kItemsOneButton);
   stepSeconds(1);
   EXPECT_TRUE(looksLike("shop_items_1"));
+  EXPECT_TRUE(textsReadable());
   tapAt(kItemsTwoButton);
   stepSeconds(1);
   EXPECT_TRUE(looksLike("shop_items_2"));
+  EXPECT_TRUE(textsReadable());
 }
 
 // A tile in the game's colours with a round emblem, as the studio's server hands them out.
@@ -126,9 +134,11 @@ TEST_F(GoldenMenuScreensTest, MoreGamesListAndCredits) {
   ASSERT_EQ(lists.size(), 1u);
   ASSERT_NE(lists.front()->getTableView(), nullptr) << "the list has not arrived";
   EXPECT_TRUE(looksLike("more_games_list"));
+  EXPECT_TRUE(textsReadable());
   // Late in the roll: the author line, "Linker" and both contact lines are up.
   stepSeconds(12.5f);
   EXPECT_TRUE(looksLike("more_games_credits"));
+  EXPECT_TRUE(textsReadable());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, GoldenSceneTest, ::testing::Values("opengl", "
 TEST_P(GoldenSceneTest, HomeMenu) {
   openHome();
   EXPECT_TRUE(looksLike("menu_home"));
+  EXPECT_TRUE(textsReadable());
 }
 
 TEST_P(GoldenSceneTest, GameInPlayWithHudAndRaceBar) {
@@ -31,6 +32,7 @@ TEST_P(GoldenSceneTest, GameInPlayWithHudAndRaceBar) {
   ASSERT_TRUE(playPastTheShake());
   ASSERT_GT(runningGame()->getTotalScore(), 0);
   EXPECT_TRUE(looksLike("game_in_play"));
+  EXPECT_TRUE(textsReadable());
 }
 
 // The whole game layer moves through its grid, HUD and all; the shake's offsets come from the
@@ -51,6 +53,7 @@ TEST_P(GoldenSceneTest, GameShakenByAJudgedTap) {
       1200))
       << "the second judged tap should shake the game";
   EXPECT_TRUE(looksLike("game_shaken"));
+  EXPECT_TRUE(textsReadable());
 }
 
 TEST_P(GoldenSceneTest, ResultPanelAfterItsCountUp) {
@@ -63,6 +66,7 @@ TEST_P(GoldenSceneTest, ResultPanelAfterItsCountUp) {
   ASSERT_EQ(labels.size(), 1u) << "the count-up's flashes should have gone";
   ASSERT_EQ(labels.front()->getString(), "1200");
   EXPECT_TRUE(looksLike("result_panel"));
+  EXPECT_TRUE(textsReadable());
 }
 
 TEST_P(GoldenSceneTest, FriendsPanelWithItsList) {
@@ -75,6 +79,7 @@ TEST_P(GoldenSceneTest, FriendsPanelWithItsList) {
   ASSERT_NE(lists.front()->getTableView(), nullptr);
   ASSERT_EQ(lists.front()->getTableView()->getCellsInUse().size(), 3u) << "Kiri, Moana and Tama";
   EXPECT_TRUE(looksLike("friends_panel"));
+  EXPECT_TRUE(textsReadable(kFriendsRowFloors));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "tests/hosts/render/GoldenScreenTest.h"
 
 #include <cstdlib>
+#include <sstream>
+#include <vector>
 
+#include "engine/graphics/LabelBMFont.h"
+#include "engine/graphics/LabelTTF.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GridState.h"
@@ -9,6 +13,7 @@
 #include "game/StartScene.h"
 #include "hosts/render/ViewMapping.h"
 #include "tests/hosts/render/GoldenImage.h"
+#include "tests/hosts/render/TextContrast.h"
 
 namespace tumbleroo::test {
 
@@ -47,14 +52,91 @@ void GoldenScreenTest::TearDown() {
 }
 
 render::Picture GoldenScreenTest::picture() {
-  renderer_->render(eng::Director::shared()->getDrawList(),
-                    render::ViewMapping::fit(eng::Size(kWidth, kHeight), kWidth, kHeight));
+  return pictureOf(eng::Director::shared()->getDrawList());
+}
+
+render::Picture GoldenScreenTest::pictureOf(const eng::DrawList& list) {
+  renderer_->render(list, render::ViewMapping::fit(eng::Size(kWidth, kHeight), kWidth, kHeight));
   render::Picture shot{kWidth, kHeight, offscreen_->readPixels()};
   return shot;
 }
 
 ::testing::AssertionResult GoldenScreenTest::looksLike(const std::string& name) {
   return matchesGolden(picture(), driver(), name);
+}
+
+namespace {
+
+struct ShownText {
+  eng::Node* label;
+  std::string text;
+};
+
+// Labels that draw now: visible with every parent, and all but opaque (a pop-up in the middle
+// of its fade is not there to be read).
+bool drawsOpaque(const eng::Node* node) {
+  float opacity = node->getOpacity() / 255.0f;
+  for (const eng::Node* n = node; n; n = n->getParent()) {
+    if (!n->isVisible()) return false;
+    if (n != node && n->isCascadeOpacity()) opacity *= n->getOpacity() / 255.0f;
+  }
+  return opacity > 0.9f;
+}
+
+std::vector<ShownText> shownTexts(const eng::Node* root) {
+  std::vector<ShownText> found;
+  for (eng::LabelTTF* label : nodesOfType<eng::LabelTTF>(root)) found.push_back({label, label->getString()});
+  for (eng::LabelBMFont* label : nodesOfType<eng::LabelBMFont>(root)) found.push_back({label, label->getString()});
+  std::erase_if(found, [](const ShownText& t) { return t.text.empty() || !drawsOpaque(t.label); });
+  return found;
+}
+
+}  // namespace
+
+::testing::AssertionResult GoldenScreenTest::textsReadable(const std::map<std::string, double>& lower) {
+  constexpr double kReadable = 3.0;
+  eng::Scene* scene = eng::Director::shared()->getRunningScene();
+  const std::vector<ShownText> texts = shownTexts(scene);
+  if (texts.empty()) return ::testing::AssertionFailure() << "no text on the screen";
+  auto draw = [&] {
+    eng::DrawList list;
+    eng::RenderState root;
+    root.list = &list;
+    scene->visit(root);
+    return pictureOf(list);
+  };
+  const render::Picture with = draw();
+  for (const ShownText& t : texts) t.label->setVisible(false);
+  const render::Picture without = draw();
+  for (const ShownText& t : texts) t.label->setVisible(true);
+
+  // Nor is a text mostly under something drawn over it (a banner passing): its ink on the screen
+  // is measured against its ink drawn alone.
+  auto drawnAlone = [&](eng::Node* label) {
+    eng::DrawList list;
+    eng::RenderState state;
+    state.list = &list;
+    state.world = label->getParent()->nodeToWorldTransform();
+    label->visit(state);
+    return inkAlone(pictureOf(list));
+  };
+  std::ostringstream poor;
+  for (const ShownText& t : texts) {
+    const eng::Size size = t.label->getContentSize();
+    const eng::Rect box = t.label->nodeToWorldTransform().apply(eng::Rect(0, 0, size.width, size.height));
+    // Smaller than this, a text is a pop-up on its way in or out, not there to be read yet.
+    constexpr float kSmallest = 8;  // points of height
+    if (box.size.height < kSmallest || inkShown(with, without, box) * 2 < drawnAlone(t.label)) continue;
+    const std::optional<double> contrast = textContrast(with, without, box, t.label->getColor());
+    const auto floor = lower.find(t.text);
+    const double needed = floor == lower.end() ? kReadable : floor->second;
+    if (contrast && *contrast < needed) {
+      poor << "\n  \"" << t.text << "\" at (" << box.minX() << ", " << box.minY() << "): " << *contrast
+           << " : 1, needs " << needed;
+    }
+  }
+  if (poor.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "texts that do not read against what lies behind them:" << poor.str();
 }
 
 TXMainScene* GoldenScreenTest::openHome() {

@@ -4,6 +4,7 @@
 // answers (bests 180 and 2400, three friends), and a renderer of one SDL driver that takes the
 // picture of the running scene at the design size, which keeps the goldens small.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,13 @@ class GoldenScreenTest : public MainSceneTest {
 
   // What the running scene shows now, as the golden <driver>/<name>.png should show it.
   ::testing::AssertionResult looksLike(const std::string& name);
+  // Every text the running scene shows now reads at a contrast of at least 3 : 1 against what
+  // lies behind it (TextContrast.h), but those named in `lower`, each with its own floor.
+  ::testing::AssertionResult textsReadable(const std::map<std::string, double>& lower = {});
+  // The friends rows' "Loser" is blue (70, 70, 255), and the friends layout lays a grey veil
+  // (100, 100, 100 at 100 of 255) over the whole menu, on top of the background's own pulsing
+  // one: even over black the veils leave that blue 2.2 to 2.5 : 1, so it has a floor of its own.
+  static inline const std::map<std::string, double> kFriendsRowFloors{{"Loser", 1.9}};
 
   // A plain main scene in its home layout, the bar and the background slid in.
   TXMainScene* openHome();
@@ -56,6 +64,7 @@ class GoldenScreenTest : public MainSceneTest {
 
  private:
   render::Picture picture();
+  render::Picture pictureOf(const eng::DrawList& list);
 
   std::unique_ptr<render::OffscreenRenderer> offscreen_;
   std::unique_ptr<render::DrawListRenderer> renderer_;
