@@ -16,10 +16,11 @@ constexpr float kPopupWidth = 300, kPopupHeight = 310;
 constexpr Box kTitleWindow{10, 0, 280, 40};  // picture pixels, from the top left
 constexpr float kButtonsFromBottom = 60;
 
+// Opaque, so nothing of the screen behind ghosts through the card or a share dialog's field.
 void drawPopup(Surface& c) {
   const Box outline{1, 1, kPopupWidth - 2, kPopupHeight - 2};
   const Rgba rim = hex(0x8d9ab4);
-  c.fill(roundRect(outline, 12), vertical(outline, hex(0x2c3549, 0.97f), hex(0x151923, 0.97f)));
+  c.fill(roundRect(outline, 12), vertical(outline, hex(0x2c3549), hex(0x151923)));
   c.clear(rect(kTitleWindow));
   // The buttons' strip along the bottom, under a rule of its own.
   const float stripTop = kPopupHeight - kButtonsFromBottom - 25;
