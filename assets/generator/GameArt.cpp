@@ -57,9 +57,9 @@ void drawSunburst(Surface& surface, Vec centre, float radius) {
               radial(centre, radius, hex(0xfff7c0), hex(0xffa800, 0.6f)));
 }
 
-void drawDoubler(Surface& surface, const Font& bold, Vec centre, float radius) {
+void drawBonusCoin(Surface& surface, const Font& bold, Vec centre, float radius) {
   drawCoin(surface, centre, radius);
-  drawOutlinedLabel(surface, bold, "x2", static_cast<int>(radius * 1.1f), centre, solid(hex(0xffffff)),
+  drawOutlinedLabel(surface, bold, "+", static_cast<int>(radius * 1.5f), centre, solid(hex(0xffffff)),
                     hex(0xa0400a), 1.6f);
 }
 

@@ -11,7 +11,7 @@ void drawCoin(Surface& surface, Vec centre, float radius);
 void drawGem(Surface& surface, Vec centre, float radius, Rgba colour);
 // The bonus item's turning sunburst.
 void drawSunburst(Surface& surface, Vec centre, float radius);
-// The bonus item's "x2" face.
-void drawDoubler(Surface& surface, const Font& bold, Vec centre, float radius);
+// The bonus item's face: a coin with a plus, as it adds points (it multiplies nothing).
+void drawBonusCoin(Surface& surface, const Font& bold, Vec centre, float radius);
 
 }  // namespace assetgen

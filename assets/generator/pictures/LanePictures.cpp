@@ -40,7 +40,7 @@ std::vector<Picture> lanePictures() {
        }},
       {"stamp_item_x2.png", 40, 40,
        [](Surface& c, const Fonts& f) {
-         drawDoubler(c, f.bold, {20, 20}, 17);
+         drawBonusCoin(c, f.bold, {20, 20}, 17);
        }},
   };
 }
