@@ -28,9 +28,9 @@ GAMES = (
     ("Moss Runner", "Jump the roots", "moss-runner", (60, 120, 60), (190, 230, 120)),
     ("Kettle Quest", "Brew, don't boil", "kettle-quest", (150, 70, 50), (240, 220, 200)),
 )
-# The rows shrink a picture to 0.68 round a point 40 points left of the title, so 48 pixels
-# show whole between the credits on the panel and the title.
-PICTURE_SIDE = 48  # pixels
+# The rows shrink a picture to 0.68 round a point 40 points left of the title: at 40 pixels the
+# first row's picture keeps below and right of the game's shrunk title on the panel beside it.
+PICTURE_SIDE = 40  # pixels
 
 
 def picture_name(name):

@@ -65,12 +65,14 @@ void drawTitle(Surface& c, const Fonts& f, Vec centre, int size) {
                     hex(0x5a2a0a), size / 12.0f);
 }
 
-// The friends and shop layouts shrink the title to 0.3 about a centre 495 points from the left,
-// so at 380 pixels wide it still ends inside the screen.
+// The friends and shop layouts shrink the title to 0.3 about x 423 of the screen: its ink keeps
+// 13 pixels from the right edge, so it ends inside the screen. The more-games layout shrinks it to
+// 0.33 about x 66, where the list's first picture (40 pixels at 0.68) reaches it from x 106 below
+// y 224: right of x 290 the ink keeps to the top 50 rows, a few points above the picture.
 void drawGameName(Surface& c, const Fonts& f) {
-  drawHeroPuppet(c, {44, 114}, 0.85f, {20, -150});
-  drawTitle(c, f, {236, 58}, 48);
-  drawOutlinedLabel(c, f.bold, "tap in time!", 16, {250, 106}, solid(hex(0xffffff)), hex(0x5a2a0a), 2);
+  drawHeroPuppet(c, {40, 108}, 0.85f, {20, -150});
+  drawTitle(c, f, {224, 30}, 44);
+  drawOutlinedLabel(c, f.bold, "tap in time!", 16, {214, 70}, solid(hex(0xffffff)), hex(0x5a2a0a), 2);
 }
 
 void drawBackButton(Surface& c, const Fonts& f) {

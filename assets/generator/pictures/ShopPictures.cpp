@@ -9,13 +9,14 @@ namespace {
 
 const Rgba kGemBlue = hex(0x3a8af0);
 
-// The panel lays the coin row 35 and the gem row 57 above the picture's bottom, and anchors it
-// at y -0.18 at y 218: at 110 pixels tall both rows clear the raised menu bar (its top at
-// y 262), which covers the picture's lowest rows; the card is drawn where the rows show.
-constexpr int kDisplayWidth = 130, kDisplayHeight = 110;
+// The panel anchors the card at (0.46, -0.18) at (410, 218) and lays its coin row 35 and its gem
+// row 57 above the card's bottom. At 120 × 86 the card ends 5 points inside the right edge and at
+// the top one, and its rows lie above the raised menu bar's buttons (their ink ends at y 252 below
+// the card); the bar (its top at y 262) covers the card's lowest rows, so it is drawn above them.
+constexpr int kDisplayWidth = 120, kDisplayHeight = 86;
 
 void drawDisplay(Surface& c, const Fonts&) {
-  drawPanel(c, {0, 26, kDisplayWidth, 64}, 12, hex(0x3a3050), hex(0x1e1830), hex(0xc9a0ff));
+  drawPanel(c, {1, 2, kDisplayWidth - 2.0f, 62}, 12, hex(0x3a3050), hex(0x1e1830), hex(0xc9a0ff));
 }
 
 Picture listButton(const char* name, const ButtonStyle& s, const char* label) {
@@ -48,8 +49,8 @@ void drawCoinStack(Surface& c, int stacks) {
 }
 
 // Centred at x 210 of a shop row, whose longest explanation ("70 gems -> 1200 coins" from x 20)
-// ends near x 184: at 52 wide the button leaves it whole and still holds "Trade".
-constexpr int kCellButtonWidth = 52;
+// ends at x 183: 46 wide, the button starts 4 points after it and still holds "Trade" (40 wide).
+constexpr int kCellButtonWidth = 46;
 
 void drawCellButton(Surface& c) {
   drawButtonFace(c, {0, 0, kCellButtonWidth, 30}, style::grey, 9);

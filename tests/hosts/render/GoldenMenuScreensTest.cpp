@@ -96,7 +96,7 @@ TEST_F(GoldenMenuScreensTest, ShopEachList) {
 
 // A tile in the game's colours with a round emblem, as the studio's server hands them out.
 void writeGamePicture(const std::string& path, std::uint32_t background, std::uint32_t emblem) {
-  constexpr int kSide = 48;
+  constexpr int kSide = 40;
   render::Picture tile{kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4)};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
