@@ -8,11 +8,13 @@ namespace tumbleroo::desktop {
 
 const char* desktopUsage() {
   return "usage: tumbleroo [--autoplay-frames N] [--record FILE | --replay FILE] [--trace FILE]\n"
+         "                 [--show-ad-area]\n"
          "The game in a window (mouse, touch and keys; see the README's controls).\n"
          "  --autoplay-frames N   play by itself for N frames (1 to 9223372036854775807), then quit\n"
          "  --record FILE         record what the game is handed, to replay it later\n"
          "  --replay FILE         show a recording instead of playing\n"
          "  --trace FILE          the game's events as JSON Lines, as tumbleroo-sim writes them\n"
+         "  --show-ad-area        mark where a phone's advertising banner would show\n"
          "  --help                this text\n";
 }
 
@@ -26,6 +28,10 @@ std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv, std::st
   }
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--show-ad-area") {
+      options.showAdArea = true;
+      continue;
+    }
     if (arg != "--autoplay-frames" && arg != "--record" && arg != "--replay" && arg != "--trace") {
       error = "unknown option " + arg + " (tumbleroo --help lists them)";
       return std::nullopt;

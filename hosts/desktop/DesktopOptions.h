@@ -10,6 +10,7 @@ struct DesktopOptions {
   std::string recordFile;              // --record: write what the game is handed to this recording
   std::string replayFile;              // --replay: show this recording instead of playing
   std::string traceFile;               // --trace: the game's events as JSON Lines, as the sim writes them
+  bool showAdArea = false;             // --show-ad-area: mark where the platform's banner would show
   bool help = false;                   // --help: print the usage and open no window
 };
 

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   if (!host) return fail(error);
   std::fprintf(stderr, "tumbleroo: %s\n", host->describe().c_str());
   eng::SoundEngine::install(std::make_unique<MixerSoundEngine>());
+  host->setShowAdArea(options->showAdArea);
 
   std::unique_ptr<WindowTrace> trace;
   if (!options->traceFile.empty()) {

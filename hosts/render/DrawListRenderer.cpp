@@ -261,7 +261,8 @@ void DrawListRenderer::applyClip() {
   SDL_RenderSetClipRect(renderer_, &clips_.back());
 }
 
-void DrawListRenderer::render(const eng::DrawList& list, const ViewMapping& view, const eng::DrawList* overlay) {
+void DrawListRenderer::render(const eng::DrawList& list, const ViewMapping& view,
+                              std::initializer_list<const eng::DrawList*> overlays) {
   if (SDL_Texture* output = SDL_GetRenderTarget(renderer_)) {
     SDL_QueryTexture(output, nullptr, nullptr, &outputWidth_, &outputHeight_);
   } else {
@@ -272,7 +273,9 @@ void DrawListRenderer::render(const eng::DrawList& list, const ViewMapping& view
   SDL_RenderClear(renderer_);
   triangles_ = 0;
   draw(list, view);
-  if (overlay) draw(*overlay, view);
+  for (const eng::DrawList* overlay : overlays) {
+    if (overlay) draw(*overlay, view);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.endFrame();
 }

@@ -23,9 +23,11 @@ class DrawListRenderer {
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
   // Clears the renderer's current target to black and draws the list onto it, `view` mapping
-  // design points to the target's pixels; nothing is drawn outside the design space. An
-  // overlay (a host's own notices) is drawn over the list in the same frame.
-  void render(const eng::DrawList& list, const ViewMapping& view, const eng::DrawList* overlay = nullptr);
+  // design points to the target's pixels; nothing is drawn outside the design space. Overlays
+  // (a host's own notices, the banner's place), the ones given, are drawn over the list in the
+  // same frame, in order.
+  void render(const eng::DrawList& list, const ViewMapping& view,
+              std::initializer_list<const eng::DrawList*> overlays = {});
   // The triangles the last render handed to SDL, the rasteriser's work.
   std::size_t trianglesDrawn() const { return triangles_; }
 

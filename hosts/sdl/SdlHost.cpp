@@ -186,8 +186,9 @@ render::ViewMapping SdlHost::mapping() const {
 }
 
 void SdlHost::draw() {
-  drawer_.render(eng::Director::shared()->getDrawList(), mapping(),
-                 notices_.isShowing() ? &notices_.drawList() : nullptr);
+  drawer_.render(
+      eng::Director::shared()->getDrawList(), mapping(),
+      {adArea_ ? &adArea_->drawList() : nullptr, notices_.isShowing() ? &notices_.drawList() : nullptr});
   SDL_RenderPresent(renderer_);
 }
 

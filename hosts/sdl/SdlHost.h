@@ -15,6 +15,7 @@
 #include "hosts/core/FrameDriver.h"
 #include "hosts/core/GameInput.h"
 #include "hosts/render/DrawListRenderer.h"
+#include "hosts/sdl/AdAreaOverlay.h"
 #include "hosts/sdl/AutoPlayer.h"
 #include "hosts/sdl/FrameEvents.h"
 #include "hosts/sdl/FramePacer.h"
@@ -69,6 +70,14 @@ class SdlHost {
   using NoticeSource = std::function<std::optional<std::string>()>;
   void setNoticeSource(NoticeSource source) { noticeSource_ = std::move(source); }
   const NoticeOverlay& notices() const { return notices_; }
+  // Draws where the platform's advertising banner would show (none is shown here), for a look
+  // at the layout.
+  void setShowAdArea(bool show) {
+    if (show)
+      adArea_.emplace();
+    else
+      adArea_.reset();
+  }
   // The door of everything the window hands the game (a recording attaches to it), its keys
   // among them, and the frames that count the run.
   core::GameInput& input() { return input_; }
@@ -104,6 +113,7 @@ class SdlHost {
   std::optional<AutoPlayer> autoplayer_;
   NoticeSource noticeSource_;
   NoticeOverlay notices_;
+  std::optional<AdAreaOverlay> adArea_;
   std::optional<long> autoplayFrames_;
   long framesRun_ = 0;
   bool quittable_ = true;

@@ -14,6 +14,7 @@
 #include "hosts/sdl/MixerSoundEngine.h"
 #include "hosts/sdl/SdlHost.h"
 #include "hosts/web/FrameReport.h"
+#include "hosts/web/PageSettings.h"
 #include "hosts/web/WebPlatformAnswers.h"
 #include "hosts/web/WebServices.h"
 
@@ -53,6 +54,7 @@ int main() {
   eng::SoundEngine::install(std::make_unique<tumbleroo::sdl::MixerSoundEngine>());
   TXConnector::setPlatformAnswers(&platform);
   host->setQuittable(false);
+  host->setShowAdArea(tumbleroo::web::pageShowsAdArea());
   host->setNoticeSource(&tumbleroo::web::WebPlatformAnswers::takeNotice);
 
   tumblerooNativeInit(host->surfaceWidth(), host->surfaceHeight());

@@ -13,6 +13,8 @@ final class DesktopPlatform {
     private final DesktopNotices notices = new DesktopNotices();
     private boolean facebookLogin;
     private boolean twitterLogin;
+    /** The banner's requests are logged once: the desktop shows none. */
+    private boolean bannerAsked;
 
     private DesktopPlatform(DesktopLeaderboard leaderboard) { this.leaderboard = leaderboard; }
 
@@ -93,7 +95,15 @@ final class DesktopPlatform {
 
     boolean isTwitterLogin() { return twitterLogin; }
 
-    void setAdViewHidden(boolean hidden) { DesktopLog.line(hidden ? "ad banner hidden" : "ad banner shown"); }
+    /**
+     * There is no banner on the desktop; the game still shows and hides it as on a phone (the
+     * host's --show-ad-area marks its place).
+     */
+    void setAdViewHidden(boolean hidden) {
+        if (bannerAsked) return;
+        bannerAsked = true;
+        DesktopLog.line("ad banner: none on the desktop (the game shows and hides it as on a phone; not logged again)");
+    }
 
     /** The oldest notice for the host's window not yet taken, or null. */
     String takeNotice() { return notices.take(); }

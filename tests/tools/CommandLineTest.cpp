@@ -89,9 +89,12 @@ TEST(CommandLineTest, TheToolsSayWhatTheyCannotDoAndExitAccordingly) {
       {"desktop help", desktop, "--help", "", 0, "usage: tumbleroo [--autoplay-frames N]"},
       {"desktop frames past a long", desktop, "--autoplay-frames 99999999999999999999", "", 2,
        "--autoplay-frames wants a whole number from 1 to 9223372036854775807"},
-      {"desktop without frames", desktop, "--autoplay-frames 0", "", 2, "--autoplay-frames wants a whole number"},
+      {"desktop without frames", desktop, "--autoplay-frames 0", "", 2,
+       "--autoplay-frames wants a whole number"},
       {"desktop unknown option", desktop, "--bogus", "", 2, "unknown option --bogus"},
       {"desktop value missing", desktop, "--autoplay-frames", "", 2, "missing value for --autoplay-frames"},
+      {"desktop banner's place takes no value", desktop, "--show-ad-area --bogus", "", 2,
+       "unknown option --bogus"},
 #endif
   };
   for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-// The UI kit's pictures: the alert popup, the banner placeholder and the busy spinner.
+// The UI kit's pictures: the alert popup, the banner's clear place and the busy spinner.
 #include <cmath>
 
 #include "Picture.h"
@@ -30,20 +30,6 @@ void drawPopup(Surface& c) {
   c.stroke(rect(kTitleWindow.inset(-1)), 2, rim);
 }
 
-// Every scene shows it in its top-left corner, over everything, whether or not the platform
-// shows an advertisement there; so it only marks the place, and lets the screen show through.
-void drawAdBanner(Surface& c, const Fonts& f) {
-  const Box slot{1.5f, 1.5f, 317, 47};
-  cairo_t* cr = c.context();
-  const double dash[] = {6, 4};
-  cairo_set_dash(cr, dash, 2, 0);
-  c.stroke(roundRect(slot, 6), 1, hex(0xffffff, 0.35f));
-  cairo_set_dash(cr, nullptr, 0, 0);
-  const Box tag{5, 5, 24, 13};
-  c.fill(roundRect(tag, 4), hex(0x000000, 0.35f));
-  f.bold.drawCentred(c, "AD", 9, tag.centre(), solid(hex(0xffffff, 0.75f)));
-}
-
 // Frame 0 is a still ring; frames 1 to 8 light each of eight dots in turn, with a fading trail.
 void drawSpinner(Surface& c) {
   constexpr int kDots = 8;
@@ -63,8 +49,11 @@ void drawSpinner(Surface& c) {
 
 std::vector<Picture> dialogPictures() {
   return {
-      {"noti_popup.png", static_cast<int>(kPopupWidth), static_cast<int>(kPopupHeight), [](Surface& c, const Fonts&) { drawPopup(c); }},
-      {"main_ad_android.png", 320, 50, drawAdBanner},
+      {"noti_popup.png", static_cast<int>(kPopupWidth), static_cast<int>(kPopupHeight),
+       [](Surface& c, const Fonts&) { drawPopup(c); }},
+      // Every scene shows it in its top-left corner, over everything, game included, whether or
+      // not the platform shows a banner there (its own view, over the game's): so it is clear.
+      {"main_ad_android.png", 320, 50, [](Surface&, const Fonts&) {}},
       {"txsprite_indicator.png", 198, 22, [](Surface& c, const Fonts&) { drawSpinner(c); }},
   };
 }

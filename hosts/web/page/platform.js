@@ -26,6 +26,7 @@ Module.tumblerooPlatform = (function () {
   var board = null;  // read on first use: the directory is mounted only when the game starts
   var facebookLogin = false;
   var twitterLogin = false;
+  var bannerAsked = false;  // the banner's requests are logged once: the page shows none
   var notices = [];
 
   function log(text) { console.log('txgamekit: ' + text); }
@@ -227,7 +228,13 @@ Module.tumblerooPlatform = (function () {
     },
     isFacebookLogin: function () { return facebookLogin; },
     isTwitterLogin: function () { return twitterLogin; },
-    setAdViewHidden: function (hidden) { log(hidden ? 'ad banner hidden' : 'ad banner shown'); },
+    // There is no banner in the browser; the game still shows and hides it as on a phone
+    // (index.html?showAdArea marks its place).
+    setAdViewHidden: function () {
+      if (bannerAsked) return;
+      bannerAsked = true;
+      log('ad banner: none in the browser (the game shows and hides it as on a phone; not logged again)');
+    },
     // As a store's test purchase: answered at once, nothing charged (and the game credits nothing).
     purchaseToType: function (type) {
       log('test purchase of ' + packName(type) + ' completed, nothing charged');

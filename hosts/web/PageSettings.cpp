@@ -1,0 +1,16 @@
+#include "hosts/web/PageSettings.h"
+
+#include <emscripten/emscripten.h>
+
+namespace tumbleroo::web {
+
+namespace {
+EM_JS(int, addressHasShowAdArea, (),
+      { return new URLSearchParams(location.search).has('showAdArea') ? 1 : 0; });
+}  // namespace
+
+bool pageShowsAdArea() {
+  return addressHasShowAdArea() != 0;
+}
+
+}  // namespace tumbleroo::web
