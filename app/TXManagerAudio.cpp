@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TXLibrary/storage/TXDBManager.h"
+#include "app/MusicVolumes.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SoundEngine.h"
 
@@ -14,8 +15,6 @@ constexpr const char* kMusicMainFile = "music_main.m4a";
 constexpr const char* kMusicInGameFile = "music_ingame.m4a";
 constexpr const char* kHammerFile = "hammer_crash.m4a";
 constexpr const char* kButtonFile = "main_button.wav";
-constexpr float kInGameVolume = 1.0f;
-constexpr float kMainMenuVolume = 0.3f;
 
 std::string fullPath(const char* file) { return eng::FileUtils::shared()->fullPathForFilename(file); }
 
@@ -61,10 +60,10 @@ bool TXManagerAudio::init() {
 void TXManagerAudio::playBackgroundMusicType(int type) {
   if (!TXDBManager::shared()->getSettingBoolForType(TXDBManager::kTypeMusic)) return;
   if (type == kMusicInGame) {
-    sound()->setBackgroundMusicVolume(kInGameVolume);
+    sound()->setBackgroundMusicVolume(kInGameMusicVolume);
     sound()->playBackgroundMusic(fullPath(kMusicInGameFile), true);
   } else if (type == kMusicMainMenu) {
-    sound()->setBackgroundMusicVolume(kMainMenuVolume);
+    sound()->setBackgroundMusicVolume(kMainMenuMusicVolume);
     sound()->playBackgroundMusic(fullPath(kMusicMainFile), true);
   }
 }

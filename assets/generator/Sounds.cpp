@@ -1,6 +1,11 @@
 #include "Sounds.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "Loudness.h"
+#include "app/MusicVolumes.h"
 
 namespace assetgen {
 
@@ -90,14 +95,41 @@ Track mainButton() {
   return track;
 }
 
+float decibelsToGain(double db) {
+  return static_cast<float>(std::pow(10.0, db / 20));
+}
+
+// Scales the track so it peaks at the pack's limit.
+void masterPeak(Track& track) {
+  track.scale(decibelsToGain(kSoundPeakDbfs - peakDbfs(track.samples())));
+}
+
+// Scales the two loops so that, at their volumes, both are as loud as the one that can be loud
+// least without passing the peak limit.
+void masterMusic(Track& ingame, Track& main) {
+  auto heard = [](const Track& t, float volume) {
+    return loudnessLufs(t.samples(), t.sampleRate()) + 20 * std::log10(volume);
+  };
+  masterPeak(ingame);
+  masterPeak(main);
+  const double target = std::min(heard(ingame, kInGameMusicVolume), heard(main, kMainMenuMusicVolume));
+  ingame.scale(decibelsToGain(target - heard(ingame, kInGameMusicVolume)));
+  main.scale(decibelsToGain(target - heard(main, kMainMenuMusicVolume)));
+}
+
 }  // namespace
 
 std::vector<Sound> allSounds() {
+  Track main = musicMain(), ingame = musicIngame();
+  masterMusic(ingame, main);
+  Track hammer = hammerCrash(), button = mainButton();
+  masterPeak(hammer);
+  masterPeak(button);
   std::vector<Sound> sounds;
-  sounds.push_back({"music_main", musicMain()});
-  sounds.push_back({"music_ingame", musicIngame()});
-  sounds.push_back({"hammer_crash", hammerCrash()});
-  sounds.push_back({"main_button", mainButton()});
+  sounds.push_back({"music_main", std::move(main)});
+  sounds.push_back({"music_ingame", std::move(ingame)});
+  sounds.push_back({"hammer_crash", std::move(hammer)});
+  sounds.push_back({"main_button", std::move(button)});
   return sounds;
 }
 

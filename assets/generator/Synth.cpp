@@ -59,13 +59,15 @@ void Track::noise(double start, double length, float volume, double decay, float
   }
 }
 
+void Track::scale(float gain) {
+  for (float& s : samples_) s *= gain;
+}
+
 std::vector<std::int16_t> Track::pcm16() const {
-  float peak = 1e-6f;
-  for (float s : samples_) peak = std::max(peak, std::abs(s));
-  const float gain = 0.9f / peak * 32767.0f;
   std::vector<std::int16_t> out;
   out.reserve(samples_.size());
-  for (float s : samples_) out.push_back(static_cast<std::int16_t>(std::lround(s * gain)));
+  for (float s : samples_)
+    out.push_back(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
   return out;
 }
 

@@ -24,7 +24,10 @@ class Track {
   void note(double start, double length, double hz, const Voice& voice, double glideTo = 0);
   // A burst of filtered noise; `brightness` 0..1 opens the low-pass filter.
   void noise(double start, double length, float volume, double decay, float brightness);
-  // 16-bit samples, scaled so the loudest peak sits just below full scale.
+  const std::vector<float>& samples() const { return samples_; }  // full scale is 1
+  // Every sample times `gain` (mastering).
+  void scale(float gain);
+  // 16-bit samples, full scale 32767 (anything beyond is clipped there).
   std::vector<std::int16_t> pcm16() const;
 
  private:
