@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
+#include "hosts/core/GamePause.h"
 #include "hosts/replay/ReplaySession.h"
 #include "hosts/sdl/SdlGameKeys.h"
 #include "hosts/trace/SceneTrace.h"
@@ -93,7 +94,7 @@ void SdlHost::updateBackground() {
   if (background == background_ || replay_) return;
   background_ = background;
   if (background) {
-    input_.enterBackground();
+    core::leaveForeground(input_);
   } else {
     input_.enterForeground();
   }

@@ -1,5 +1,6 @@
 // The SDL host's window life on SDL's offscreen video driver: hiding it or taking its focus sends
-// the application to the background once, getting both back brings it to the foreground, a
+// the application to the background once (in a game, after pressing its pause button), getting
+// both back brings it to the foreground, a
 // resized drawable becomes the view's frame, closing the window ends the run with status 0, and
 // a recording holds everything the window hands the game.
 #include <SDL.h>
@@ -11,6 +12,8 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
+#include "game/StartScene.h"
+#include "game/TXPauseScene.h"
 #include "hosts/replay/RecordSession.h"
 #include "hosts/replay/RecordingReader.h"
 #include "hosts/sdl/FrameEvents.h"
@@ -74,6 +77,18 @@ TEST_F(SdlHostTest, HidingOrLosingFocusIsTheBackgroundUntilBothAreBack) {
   windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   play();
   EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
+}
+
+// As a phone does for the app: a game in play is paused as its pause button would pause it.
+TEST_F(SdlHostTest, LosingFocusInAGamePressesItsPauseButton) {
+  runScene(StartScene::scene());
+  play();
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  play();
+  EXPECT_EQ(app.calls, (std::vector<std::string>{"background"}));
+  eng::Scene* running = eng::Director::shared()->getRunningScene();
+  ASSERT_FALSE(running->getChildren().empty());
+  EXPECT_NE(dynamic_cast<TXPauseScene*>(running->getChildren().front().get()), nullptr);
 }
 
 TEST_F(SdlHostTest, TheViewFollowsTheDrawableAndClosingEndsTheRun) {
