@@ -8,6 +8,7 @@
 #include "hosts/core/GamePause.h"
 #include "hosts/replay/ReplaySession.h"
 #include "hosts/sdl/SdlGameKeys.h"
+#include "hosts/sdl/SdlWindowKeys.h"
 #include "hosts/trace/SceneTrace.h"
 
 namespace tumbleroo::sdl {
@@ -32,6 +33,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) {
@@ -100,6 +102,13 @@ void SdlHost::updateBackground() {
   }
 }
 
+void SdlHost::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    eng::logMessage(eng::LogPriority::Warn, "desktop", std::string("no full screen: ") + SDL_GetError());
+  }
+}
+
 void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -135,6 +144,8 @@ void SdlHost::pollEvents() {
     } else if (event.type == SDL_WINDOWEVENT) {
       handleWindowEvent(event.window);
       SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    } else if (isFullscreenToggle(event)) {
+      toggleFullscreen();
     } else if (replay_) {
       // The recording feeds the game; the window only closes (Q or its close button).
       if (gameKeyFor(event, false) == core::GameKey::Quit) quit_ = true;

@@ -1,7 +1,8 @@
 #pragma once
-// The SDL host that the desktop window and the browser share: 960 × 640 and resizable, the
-// design space letterboxed into its drawable, fixed 1/60 s director steps, mouse, fingers and
-// keys into the engine, the draw list on screen with the platform's notices over it.
+// The SDL host that the desktop window and the browser share: 960 × 640 and resizable down to
+// the design size, to the full screen and back (F11, Alt+Enter), the design space letterboxed
+// into its drawable, fixed 1/60 s director steps, mouse, fingers and keys into the engine, the
+// draw list on screen with the platform's notices over it.
 #include <SDL.h>
 
 #include <cstdint>
@@ -36,6 +37,10 @@ class SdlHost {
  public:
   static constexpr int kWindowWidth = 960;  // twice the design size
   static constexpr int kWindowHeight = 640;
+  // The design size: in a smaller window the game's smallest texts would fall below a pixel per
+  // point and stop reading.
+  static constexpr int kMinimumWidth = 480;
+  static constexpr int kMinimumHeight = 320;
 
   // Opens the window and its renderer; none, with SDL's reason in `error`, when it cannot.
   static std::unique_ptr<SdlHost> create(std::string& error);
@@ -94,6 +99,7 @@ class SdlHost {
   void pollEvents();
   void handleWindowEvent(const SDL_WindowEvent& event);
   void updateBackground();
+  void toggleFullscreen();
   void updateFrameSize();
   void pushTap(eng::Point design);
   void stepOnce();

@@ -1,8 +1,8 @@
 // The SDL host's window life on SDL's offscreen video driver: hiding it or taking its focus sends
 // the application to the background once (in a game, after pressing its pause button), getting
-// both back brings it to the foreground, a
-// resized drawable becomes the view's frame, closing the window ends the run with status 0, and
-// a recording holds everything the window hands the game.
+// both back brings it to the foreground, a resized drawable becomes the view's frame, the window
+// keeps to the design size and goes to the full screen and back by its keys, closing the window
+// ends the run with status 0, and a recording holds everything the window hands the game.
 #include <SDL.h>
 
 #include <map>
@@ -118,6 +118,34 @@ TEST_F(SdlHostTest, KeysGoThroughTheGamesKeysAndQEndsTheRun) {
   }
   EXPECT_EQ(host->run(std::nullopt), 0);  // returns although it was to play for ever
   EXPECT_EQ(heard, (std::vector<GameKey>{GameKey::Back, GameKey::Tap, GameKey::Quit}));
+}
+
+// The window keeps to the design size or more, and F11 and Alt+Enter take it to the full screen
+// and back without reaching the game (Enter alone taps).
+TEST_F(SdlHostTest, TheWindowKeepsToTheDesignSizeAndItsKeysSwitchTheFullScreen) {
+  int width = 0, height = 0;
+  SDL_GetWindowMinimumSize(host->window(), &width, &height);
+  EXPECT_EQ(width, 480);
+  EXPECT_EQ(height, 320);
+
+  std::vector<GameKey> heard;
+  host->keys().setListener([&](GameKey key) { heard.push_back(key); });
+  auto fullscreen = [this] {
+    return (SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  };
+  ASSERT_FALSE(fullscreen());
+  push(events::key(SDLK_F11));
+  play();
+  EXPECT_TRUE(fullscreen());
+  SDL_Event altEnter = events::key(SDLK_RETURN);
+  altEnter.key.keysym.mod = KMOD_LALT;
+  push(altEnter);
+  play();
+  EXPECT_FALSE(fullscreen());
+  EXPECT_TRUE(heard.empty()) << "the window's keys are not the game's";
+  push(events::key(SDLK_RETURN));
+  play();
+  EXPECT_EQ(heard, (std::vector<GameKey>{GameKey::Tap}));
 }
 
 TEST_F(SdlHostTest, NoticesFromItsSourceShowOverTheGame) {
