@@ -2,17 +2,20 @@
 
 #include "TXLibrary/layers/TLAlert.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
 #include "game/StartScene.h"
+#include "game/TXPauseScene.h"
+#include "hosts/core/SceneLayers.h"
 
 namespace tumbleroo::core {
 
 bool isGameInPlay(eng::Scene* running) {
-  if (!running || TLAlert::shownCancelButton(running)) return false;
-  for (const auto& child : running->getChildren()) {
-    if (const auto* game = dynamic_cast<const StartScene*>(child.get())) return !game->getIsGameOver();
-  }
-  return false;
+  const StartScene* game = layerOf<StartScene>(running);
+  return game && !game->getIsGameOver() && !TLAlert::shownCancelButton(running);
+}
+
+std::optional<GameKey> pauseOrResumeKey(eng::Scene* running) {
+  if (layerOf<TXPauseScene>(running) || isGameInPlay(running)) return GameKey::Back;
+  return std::nullopt;
 }
 
 void leaveForeground(GameInput& input) {

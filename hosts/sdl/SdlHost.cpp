@@ -149,6 +149,9 @@ void SdlHost::pollEvents() {
     } else if (replay_) {
       // The recording feeds the game; the window only closes (Q or its close button).
       if (gameKeyFor(event, false) == core::GameKey::Quit) quit_ = true;
+    } else if (SdlGamepads::isGamepadEvent(event)) {
+      if (const auto key = gamepads_.handle(event, eng::Director::shared()->getRunningScene()))
+        input_.pressKey(*key);
     } else if (!touches_.handle(event, windowWidth, windowHeight)) {
       // While the player types, the keys are text; only Escape still means Back.
       if (const auto key = gameKeyFor(event, eng::Keyboard::shared().isShown())) {

@@ -1,8 +1,8 @@
 #pragma once
 // The SDL host that the desktop window and the browser share: 960 × 640 and resizable down to
 // the design size, to the full screen and back (F11, Alt+Enter), the design space letterboxed
-// into its drawable, fixed 1/60 s director steps, mouse, fingers and keys into the engine, the
-// draw list on screen with the platform's notices over it.
+// into its drawable, fixed 1/60 s director steps, mouse, fingers, keys and game controllers into
+// the engine, the draw list on screen with the platform's notices over it.
 #include <SDL.h>
 
 #include <cstdint>
@@ -21,6 +21,7 @@
 #include "hosts/sdl/FrameEvents.h"
 #include "hosts/sdl/FramePacer.h"
 #include "hosts/sdl/NoticeOverlay.h"
+#include "hosts/sdl/SdlGamepads.h"
 #include "hosts/sdl/SdlKeyboard.h"
 #include "hosts/sdl/SdlTouches.h"
 
@@ -75,6 +76,7 @@ class SdlHost {
   using NoticeSource = std::function<std::optional<std::string>()>;
   void setNoticeSource(NoticeSource source) { noticeSource_ = std::move(source); }
   const NoticeOverlay& notices() const { return notices_; }
+  const SdlGamepads& gamepads() const { return gamepads_; }
   // Draws where the platform's advertising banner would show (none is shown here), for a look
   // at the layout.
   void setShowAdArea(bool show) {
@@ -114,6 +116,7 @@ class SdlHost {
   core::GameInput input_{frames_};
   SdlTouches touches_{input_};
   SdlKeyboard keyboard_{input_};
+  SdlGamepads gamepads_;
   FramePacer pacer_;
   FrameEvents frameEvents_;
   std::optional<AutoPlayer> autoplayer_;

@@ -1,7 +1,8 @@
 // Leaving the foreground as a phone's app does: in a game in play the pause button is pressed for
 // the player, through the input door, before the application goes to the background, so the pause
 // scene is up, standing still, when the player comes back; elsewhere (the menu, the pause scene
-// itself, a game already over) only the background pauses the director.
+// itself, a game already over) only the background pauses the director. A controller's Start
+// pauses a game in play and resumes a paused one, and does nothing elsewhere.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -42,6 +43,7 @@ TEST_F(GamePauseTest, LeavingAGameInPlayPressesItsPauseButtonAndTheReturnFindsTh
   ASSERT_TRUE(startGame());
   StartScene* game = runningGame();
   ASSERT_TRUE(core::isGameInPlay(eng::Director::shared()->getRunningScene()));
+  EXPECT_EQ(core::pauseOrResumeKey(eng::Director::shared()->getRunningScene()), core::GameKey::Back);
 
   core::leaveForeground(input);
   EXPECT_EQ(heard, (std::vector<InputKind>{InputKind::Key, InputKind::Background}));
@@ -62,20 +64,23 @@ TEST_F(GamePauseTest, ElsewhereOnlyTheBackgroundPausesTheDirector) {
   const struct {
     const char* where;
     std::function<bool()> reach, stillThere;
+    std::optional<core::GameKey> start;  // what a controller's Start presses there
   } places[] = {
-      {"the menu", [] { return runningMain() != nullptr; }, [] { return runningMain() != nullptr; }},
+      {"the menu", [] { return runningMain() != nullptr; }, [] { return runningMain() != nullptr; }, {}},
       {"the pause scene", [this] { return startGame() && pauseGame(); },
-       [] { return runningPause() != nullptr; }},
+       [] { return runningPause() != nullptr; }, core::GameKey::Back},
       {"a game just over",
        [this] {
          return startGame() &&
                 stepUntil([] { return runningGame() && runningGame()->getIsGameOver(); }, framesFor(10.0));
        },
-       [] { return runningMain() != nullptr; }},
+       [] { return runningMain() != nullptr; },
+       {}},
   };
   for (const auto& p : places) {
     SCOPED_TRACE(p.where);
     ASSERT_TRUE(p.reach());
+    EXPECT_EQ(core::pauseOrResumeKey(eng::Director::shared()->getRunningScene()), p.start);
     heard.clear();
     core::leaveForeground(input);
     EXPECT_EQ(heard, (std::vector<InputKind>{InputKind::Background})) << "no key pressed";

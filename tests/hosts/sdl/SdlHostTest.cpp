@@ -1,8 +1,9 @@
 // The SDL host's window life on SDL's offscreen video driver: hiding it or taking its focus sends
 // the application to the background once (in a game, after pressing its pause button), getting
 // both back brings it to the foreground, a resized drawable becomes the view's frame, the window
-// keeps to the design size and goes to the full screen and back by its keys, closing the window
-// ends the run with status 0, and a recording holds everything the window hands the game.
+// keeps to the design size and goes to the full screen and back by its keys, a game controller
+// plugged in plays, closing the window ends the run with status 0, and a recording holds
+// everything the window hands the game.
 #include <SDL.h>
 
 #include <map>
@@ -48,6 +49,7 @@ class SdlHostTest : public EngineTest {
   void TearDown() override {
     host.reset();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
     EngineTest::TearDown();
   }
   void windowEvent(SDL_WindowEventID id) {
@@ -146,6 +148,51 @@ TEST_F(SdlHostTest, TheWindowKeepsToTheDesignSizeAndItsKeysSwitchTheFullScreen) 
   push(events::key(SDLK_RETURN));
   play();
   EXPECT_EQ(heard, (std::vector<GameKey>{GameKey::Tap}));
+}
+
+// A pad as SDL's virtual joystick: plugged in while the window runs, its south button taps, Start
+// pauses the game and resumes it, the east button is Back; pulled out, it is let go.
+TEST_F(SdlHostTest, AGameControllerPluggedInWhilePlayingTapsPausesAndGoesBack) {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "test pad";
+  // SDL drops a pad's buttons while no window has the focus, and the offscreen window never has.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  runScene(StartScene::scene());
+  play();
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  play();
+  EXPECT_EQ(host->gamepads().padsOpen(), 1u);
+
+  std::vector<GameKey> heard;
+  host->keys().setListener([&](GameKey key) { heard.push_back(key); });
+  auto press = [&](SDL_GameControllerButton button) {
+    SDL_JoystickSetVirtualButton(pad, button, 1);
+    play();
+    SDL_JoystickSetVirtualButton(pad, button, 0);
+    play();
+  };
+  auto running = [] { return eng::Director::shared()->getRunningScene()->getChildren().front().get(); };
+  press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(heard, (std::vector<GameKey>{GameKey::Tap}));
+  press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_NE(dynamic_cast<TXPauseScene*>(running()), nullptr) << "Start pauses";
+  press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_NE(dynamic_cast<StartScene*>(running()), nullptr) << "and resumes";
+  press(SDL_CONTROLLER_BUTTON_B);
+  press(SDL_CONTROLLER_BUTTON_X);  // nothing of the game's
+  EXPECT_EQ(heard, (std::vector<GameKey>{GameKey::Tap, GameKey::Back, GameKey::Back, GameKey::Back}));
+
+  SDL_JoystickClose(pad);
+  ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+  play();
+  EXPECT_EQ(host->gamepads().padsOpen(), 0u);
 }
 
 TEST_F(SdlHostTest, NoticesFromItsSourceShowOverTheGame) {
