@@ -1,8 +1,9 @@
 // The browser test: the game built for the browser (make web) in Debian's headless chromium.
 // It loads the page, compares the home menu with its golden picture, switches music off, plays a
-// game with mouse and touch to its result, reloads, checks that the setting and the best score
-// were kept in the browser's storage, and opens the more-games list fetched from the page's
-// server with the games' pictures. Any console error or uncaught exception fails it.
+// game with mouse and touch to its result (the banner it shows and hides logged once), reloads,
+// checks that the setting and the best score were kept in the browser's storage, and opens the
+// more-games list fetched from the page's server with the games' pictures. Any console error or
+// uncaught exception fails it.
 //   node tests/web/browser_test.mjs   (TUMBLEROO_UPDATE_GOLDEN=1 writes the golden instead)
 import path from 'node:path';
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
@@ -66,8 +67,10 @@ async function main() {
     const page = await context.newPage();
     const faults = collectFaults(page);
     const missingPictures = [];
+    let bannerLines = 0;
     page.on('console', (message) => {
       if (/texture: cannot load '\/data\/moregames_/.test(message.text())) missingPictures.push(message.text());
+      if (/ad banner/.test(message.text())) bannerLines += 1;
     });
 
     const started = consoleLine(page, /browser mode: personal best (\d+)/, 30000);
@@ -100,6 +103,8 @@ async function main() {
     await page.screenshot({ path: path.join(shots, 'result_panel.png') });
     check('a game is played to its result', Number.isInteger(score), `score ${score} after ${taps} taps`);
     check('the game scored', score > 0, `score ${score}`);
+    // The game showed and hid the banner on the menu, in the game and on the result.
+    check('the page shows no banner and says so once', bannerLines === 1, `${bannerLines} lines`);
 
     await page.evaluate(() => Module.tumblerooStorage.idle());
     const restarted = consoleLine(page, /browser mode: personal best (\d+)/, 30000);
