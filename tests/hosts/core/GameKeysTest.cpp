@@ -58,9 +58,10 @@ TEST_F(GameKeysTest, TapAndBackLeadThroughAGameThePauseSceneAndTheResult) {
   step(framesFor(1.0));
   ASSERT_TRUE(pressUntil(GameKey::Tap, [&] { return runningGame() == game; }));
 
-  // A game left alone ends; on the result panel Tap is retry and Back goes to the menu.
+  // A game left alone ends; on the result panel Tap is retry and Back goes to the menu. The ended
+  // game is gone, and its memory may hold the new one, so only "a game runs" tells them apart.
   ASSERT_TRUE(stepUntil([this] { return resultShown(); }, framesFor(10.0)));
-  ASSERT_TRUE(pressUntil(GameKey::Tap, [&] { return runningGame() && runningGame() != game; }));
+  ASSERT_TRUE(pressUntil(GameKey::Tap, [] { return runningGame() != nullptr; }));
   ASSERT_TRUE(stepUntil([this] { return resultShown(); }, framesFor(10.0)));
   ASSERT_TRUE(pressUntil(GameKey::Back, [this] { return !resultShown(); }));
   EXPECT_NE(runningMain(), nullptr);
