@@ -5,6 +5,8 @@ PLAY_DIR := build/play
 # The JVM inside the tests owns signals that the sanitizers would otherwise take over.
 export ASAN_OPTIONS ?= detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:detect_stack_use_after_return=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+# The builds that check the tree treat warnings as errors; a player's own build (make play) does not.
+CHECKED := -DTUMBLEROO_WERROR=ON
 
 .PHONY: deps test-build test shuffle release bench play balance web web-play web-test web-bench fuzz soak clean
 
@@ -12,7 +14,7 @@ deps:
 	@tools/install-deps.sh
 
 test-build: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUMBLEROO_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUMBLEROO_SANITIZE=ON $(CHECKED)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: test-build
@@ -25,7 +27,7 @@ shuffle: test-build
 
 # The Release build with the tests and benchmarks, compiled only: every build type is warning-free.
 release: deps
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release $(CHECKED)
 	cmake --build build/release -j $(JOBS)
 
 # Every benchmark in turn, each printing its figures; BENCH_CPU=N pins the single-threaded ones to
@@ -76,7 +78,7 @@ fuzz: deps
 # blocks from swelling the resident memory, so it shows what the game itself keeps.
 SOAK_ASAN_OPTIONS := detect_leaks=1:quarantine_size_mb=16
 soak: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUMBLEROO_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUMBLEROO_SANITIZE=ON $(CHECKED)
 	cmake --build $(TEST_DIR) -j $(JOBS) --target tumbleroo-sim reliability_walk_tests
 	ASAN_OPTIONS=$(SOAK_ASAN_OPTIONS) tests/reliability/soak_check.py --rss-slack-kb 4096 -- \
 	  $(TEST_DIR)/hosts/headless/tumbleroo-sim --start intro --games 1000 --bot-random 1 --soak-report 100

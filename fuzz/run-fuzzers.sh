@@ -14,8 +14,9 @@ build=$(cd "$1" && pwd)
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
+# TUMBLEROO_WERROR=ON in the environment (CI) makes warnings errors here too.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTUMBLEROO_WERROR="${TUMBLEROO_WERROR:-OFF}" \
   -DTUMBLEROO_FUZZ=ON -DTUMBLEROO_TESTS=OFF -DTUMBLEROO_BENCH=OFF
 cmake --build "$build" --target json_fuzz xmlstore_fuzz bmfont_fuzz touch_fuzz
 

@@ -17,7 +17,8 @@ cmake --build build/web-assets -j "$jobs" --target assets
 tools/web/build-wasm-libs.sh build/wasm-libs "$jobs"
 
 prefix="$PWD/build/wasm-libs/prefix"
-emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# TUMBLEROO_WERROR=ON in the environment (CI) makes warnings errors here too.
+emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUMBLEROO_WERROR="${TUMBLEROO_WERROR:-OFF}" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DTUMBLEROO_ASSET_DIR="$PWD/build/web-assets/assets" -DTUMBLEROO_WEB_DIR="$PWD/build/web" >/dev/null
 cmake --build build/web-build -j "$jobs" --target tumbleroo-web
