@@ -8,7 +8,7 @@ export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 # The builds that check the tree treat warnings as errors; a player's own build (make play) does not.
 CHECKED := -DTUMBLEROO_WERROR=ON
 
-.PHONY: deps test-build test shuffle release bench play balance web web-play web-test web-bench fuzz soak clean
+.PHONY: deps test-build test shuffle release-build release bench play balance web web-play web-test web-bench fuzz soak clean
 
 deps:
 	@tools/install-deps.sh
@@ -25,14 +25,19 @@ test: test-build
 shuffle: test-build
 	tools/shuffle-test-binaries.py $(TEST_DIR) --jobs $(JOBS) $(if $(SEED),--seed $(SEED))
 
-# The Release build with the tests and benchmarks, compiled only: every build type is warning-free.
-release: deps
+# The Release build with the tests and benchmarks (every build type is warning-free), and its
+# tests: the optimiser and a plain allocator find what the sanitized build hides (a freed
+# object's memory is reused at once).
+release-build: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release $(CHECKED)
 	cmake --build build/release -j $(JOBS)
 
+release: release-build
+	ctest --test-dir build/release --output-on-failure --timeout 600 -j $(JOBS)
+
 # Every benchmark in turn, each printing its figures; BENCH_CPU=N pins the single-threaded ones to
 # core N, which steady figures need.
-bench: release
+bench: release-build
 	tools/run-benchmarks.sh build/release $(BENCH_CPU)
 
 play: deps
