@@ -8,7 +8,7 @@ export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 # The builds that check the tree treat warnings as errors; a player's own build (make play) does not.
 CHECKED := -DTUMBLEROO_WERROR=ON
 
-.PHONY: deps test-build test shuffle release-build release bench play balance web web-play web-test web-bench fuzz soak clean
+.PHONY: deps test-build test shuffle release-build release bench play balance web web-play web-test web-bench fuzz soak format format-check clean
 
 deps:
 	@tools/install-deps.sh
@@ -88,6 +88,15 @@ soak: deps
 	ASAN_OPTIONS=$(SOAK_ASAN_OPTIONS) tests/reliability/soak_check.py --rss-slack-kb 4096 -- \
 	  $(TEST_DIR)/hosts/headless/tumbleroo-sim --start intro --games 1000 --bot-random 1 --soak-report 100
 	ASAN_OPTIONS=$(SOAK_ASAN_OPTIONS) TUMBLEROO_WALKS=200 $(TEST_DIR)/tests/reliability/reliability_walk_tests
+
+# The house style (.clang-format) over every tracked C++ file: format-check lists every place
+# that differs from it and fails, format rewrites the files in place.
+CXX_FILES := git ls-files -z '*.cpp' '*.h'
+format-check: deps
+	$(CXX_FILES) | xargs -0 clang-format --dry-run --Werror
+
+format: deps
+	$(CXX_FILES) | xargs -0 clang-format -i
 
 clean:
 	rm -rf build
