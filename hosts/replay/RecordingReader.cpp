@@ -1,24 +1,20 @@
 #include "hosts/replay/RecordingReader.h"
 
 #include <charconv>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <vector>
 
+#include "hosts/replay/RecordingEvents.h"
 #include "hosts/replay/RecordingText.h"
 
 namespace tumbleroo::replay {
 
 using namespace text;
 using core::InputEvent;
-using core::InputKind;
 
 namespace {
-
-constexpr int kMaxSurface = 65535;
 
 std::vector<std::string_view> fieldsOf(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -30,30 +26,6 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
     start = blank + 1;
   }
 }
-
-bool toLong(std::string_view field, long& out) {
-  if (field.empty()) return false;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), out);
-  return error == std::errc() && end == field.data() + field.size();
-}
-
-bool toInt(std::string_view field, int& out, long lo = INT_MIN, long hi = INT_MAX) {
-  long value = 0;
-  if (!toLong(field, value) || value < lo || value > hi) return false;
-  out = static_cast<int>(value);
-  return true;
-}
-
-// The %.9g forms, "nan" and "inf" included.
-bool toFloat(std::string_view field, float& out) {
-  if (field.empty() || field.size() > 40) return false;
-  const std::string copy(field);
-  char* end = nullptr;
-  out = std::strtof(copy.c_str(), &end);
-  return end == copy.c_str() + copy.size();
-}
-
-bool toSeconds(std::string_view field, float& out) { return toFloat(field, out) && std::isfinite(out) && out >= 0; }
 
 bool isStoreName(std::string_view name) {
   if (name.empty() || name.size() > 64 || name.front() == '.') return false;
@@ -75,71 +47,6 @@ bool toSeed(std::string_view field, std::array<unsigned short, 3>& out) {
     out[static_cast<std::size_t>(word)] = static_cast<unsigned short>(value);
   }
   return true;
-}
-
-// One event line after its frame; false when its fields are not what the kind takes.
-bool parseInput(InputKind kind, const std::vector<std::string_view>& f, InputEvent& e) {
-  e.kind = kind;
-  const std::size_t n = f.size();
-  switch (kind) {
-    case InputKind::TouchBegan:
-    case InputKind::TouchMoved:
-    case InputKind::TouchEnded:
-    case InputKind::TouchCancelled:
-      return n == 5 && toInt(f[2], e.id) && toFloat(f[3], e.design.x) && toFloat(f[4], e.design.y);
-    case InputKind::Key: {
-      const auto key = n == 3 ? core::gameKeyNamed(f[2]) : std::nullopt;
-      if (key) e.key = *key;
-      return key.has_value();
-    }
-    case InputKind::Text: {
-      const auto bytes = n == 3 ? fromHex(f[2]) : std::nullopt;
-      if (bytes) e.text = *bytes;
-      return bytes.has_value();
-    }
-    case InputKind::Backspace:
-    case InputKind::Enter:
-    case InputKind::Background:
-    case InputKind::Foreground:
-      return n == 2;
-    case InputKind::Surface:
-      return n == 4 && toInt(f[2], e.width, 1, kMaxSurface) && toInt(f[3], e.height, 1, kMaxSurface);
-    case InputKind::KeyboardShown:
-      return n == 7 && toFloat(f[2], e.rect.origin.x) && toFloat(f[3], e.rect.origin.y) &&
-             toFloat(f[4], e.rect.size.width) && toFloat(f[5], e.rect.size.height) && toSeconds(f[6], e.seconds);
-    case InputKind::KeyboardHidden:
-      return n == 3 && toSeconds(f[2], e.seconds);
-  }
-  return false;
-}
-
-bool parseAnswer(const std::vector<std::string_view>& f, PlatformAnswer& a) {
-  const auto kind = f.size() == 4 ? answerKindOf(f[2]) : std::nullopt;
-  if (!kind) return false;
-  a.kind = *kind;
-  switch (a.kind) {
-    case AnswerKind::PersonalBest:
-    case AnswerKind::AllTimeBest: {
-      int points = 0;
-      if (!toInt(f[3], points)) return false;
-      a.number = points;
-      return true;
-    }
-    case AnswerKind::Friends: {
-      if (f[3] == "none") return true;
-      const auto json = fromHex(f[3]);
-      if (json) a.text = *json;
-      a.hasText = json.has_value();
-      return a.hasText;
-    }
-    case AnswerKind::FacebookLogin:
-    case AnswerKind::TwitterLogin:
-    case AnswerKind::PurchaseFinished:
-      if (f[3] != "0" && f[3] != "1") return false;
-      a.number = f[3] == "1";
-      return true;
-  }
-  return false;
 }
 
 constexpr const char* kCutOff = "the recording stops before its end line (cut off?)";
@@ -237,14 +144,13 @@ class Parser {
     if (f[1] == "answer") {
       PlatformAnswer answer;
       answer.frame = frame;
-      if (!parseAnswer(f, answer)) return "not an answer this version writes";
+      if (!events::readAnswer(std::span(f).subspan(2), answer)) return "not an answer this version writes";
       r_.answers.push_back(std::move(answer));
       return nullptr;
     }
-    const auto kind = inputKindOf(f[1]);
     InputEvent event;
     event.frame = frame;
-    if (!kind || !parseInput(*kind, f, event)) return "not an event this version writes";
+    if (!events::readInput(std::span(f).subspan(1), event)) return "not an event this version writes";
     r_.inputs.push_back(std::move(event));
     return nullptr;
   }

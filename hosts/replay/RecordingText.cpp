@@ -1,50 +1,14 @@
 #include "hosts/replay/RecordingText.h"
 
+#include <charconv>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tumbleroo::replay::text {
 
-using core::InputKind;
-
 namespace {
-template <class Kind>
-struct Word {
-  Kind kind;
-  const char* word;
-};
-
-constexpr Word<InputKind> kInputWords[] = {
-    {InputKind::TouchBegan, "began"},         {InputKind::TouchMoved, "moved"},
-    {InputKind::TouchEnded, "ended"},         {InputKind::TouchCancelled, "cancelled"},
-    {InputKind::Key, "key"},                  {InputKind::Text, "text"},
-    {InputKind::Backspace, "backspace"},      {InputKind::Enter, "enter"},
-    {InputKind::Background, "background"},    {InputKind::Foreground, "foreground"},
-    {InputKind::Surface, "surface"},          {InputKind::KeyboardShown, "keyboard-shown"},
-    {InputKind::KeyboardHidden, "keyboard-hidden"},
-};
-constexpr Word<AnswerKind> kAnswerWords[] = {
-    {AnswerKind::PersonalBest, "personal"},       {AnswerKind::AllTimeBest, "all-time"},
-    {AnswerKind::Friends, "friends"},             {AnswerKind::FacebookLogin, "facebook"},
-    {AnswerKind::TwitterLogin, "twitter"},        {AnswerKind::PurchaseFinished, "purchase-finished"},
-};
-
-template <class Kind, std::size_t N>
-const char* find(const Word<Kind> (&words)[N], Kind kind) {
-  for (const auto& w : words) {
-    if (w.kind == kind) return w.word;
-  }
-  return "?";
-}
-
-template <class Kind, std::size_t N>
-std::optional<Kind> find(const Word<Kind> (&words)[N], std::string_view word) {
-  for (const auto& w : words) {
-    if (word == w.word) return w.kind;
-  }
-  return std::nullopt;
-}
-
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -79,6 +43,12 @@ std::optional<std::string> fromHex(std::string_view field) {
   return out;
 }
 
+// One by one: GCC 12 at -O3 warns (-Wrestrict, falsely) on " " + std::string.
+void appendField(std::string& out, const std::string& field) {
+  out += ' ';
+  out += field;
+}
+
 std::string floatText(float value) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(value));
@@ -99,9 +69,29 @@ std::string checksumText(std::uint64_t hash) {
   return buf;
 }
 
-const char* wordOf(InputKind kind) { return find(kInputWords, kind); }
-std::optional<InputKind> inputKindOf(std::string_view word) { return find<InputKind>(kInputWords, word); }
-const char* wordOf(AnswerKind kind) { return find(kAnswerWords, kind); }
-std::optional<AnswerKind> answerKindOf(std::string_view word) { return find<AnswerKind>(kAnswerWords, word); }
+bool toLong(std::string_view field, long& out) {
+  if (field.empty()) return false;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), out);
+  return error == std::errc() && end == field.data() + field.size();
+}
+
+bool toInt(std::string_view field, int& out, long lo, long hi) {
+  long value = 0;
+  if (!toLong(field, value) || value < lo || value > hi) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
+bool toFloat(std::string_view field, float& out) {
+  if (field.empty() || field.size() > 40) return false;
+  const std::string copy(field);
+  char* end = nullptr;
+  out = std::strtof(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size();
+}
+
+bool toSeconds(std::string_view field, float& out) {
+  return toFloat(field, out) && std::isfinite(out) && out >= 0;
+}
 
 }  // namespace tumbleroo::replay::text

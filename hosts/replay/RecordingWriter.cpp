@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "hosts/replay/RecordingEvents.h"
 #include "hosts/replay/RecordingText.h"
 
 namespace tumbleroo::replay {
 
 using namespace text;
 using core::InputEvent;
-using core::InputKind;
 
 namespace {
 std::string seedText(const std::array<unsigned short, 3>& state) {
@@ -17,16 +17,10 @@ std::string seedText(const std::array<unsigned short, 3>& state) {
   return buf;
 }
 
-// Fields are appended one by one: GCC 12 at -O3 warns (-Wrestrict, falsely) on " " + std::string.
-void field(std::string& out, const std::string& value) {
-  out += ' ';
-  out += value;
-}
-
 std::string endLine(long frames, std::uint64_t hash) {
   std::string out = "end";
-  field(out, std::to_string(frames));
-  field(out, checksumText(hash));
+  appendField(out, std::to_string(frames));
+  appendField(out, checksumText(hash));
   out += '\n';
   return out;
 }
@@ -34,19 +28,19 @@ std::string endLine(long frames, std::uint64_t hash) {
 
 std::string startText(const Recording& r) {
   std::string out = kMagic;
-  field(out, std::to_string(Recording::kFormatVersion));
+  appendField(out, std::to_string(Recording::kFormatVersion));
   out += "\nseed";
-  field(out, seedText(r.generator));
+  appendField(out, seedText(r.generator));
   out += "\nclock";
-  field(out, std::to_string(static_cast<long long>(r.clock)));
+  appendField(out, std::to_string(static_cast<long long>(r.clock)));
   out += "\nsurface";
-  field(out, std::to_string(r.surfaceWidth));
-  field(out, std::to_string(r.surfaceHeight));
+  appendField(out, std::to_string(r.surfaceWidth));
+  appendField(out, std::to_string(r.surfaceHeight));
   out += '\n';
   for (const StoredFile& file : r.files) {
     out += "file";
-    field(out, file.name);
-    field(out, toHex(file.bytes));
+    appendField(out, file.name);
+    appendField(out, toHex(file.bytes));
     out += '\n';
   }
   return out;
@@ -54,53 +48,14 @@ std::string startText(const Recording& r) {
 
 std::string lineOf(const InputEvent& e) {
   std::string out = std::to_string(e.frame);
-  field(out, wordOf(e.kind));
-  switch (e.kind) {
-    case InputKind::TouchBegan:
-    case InputKind::TouchMoved:
-    case InputKind::TouchEnded:
-    case InputKind::TouchCancelled:
-      field(out, std::to_string(e.id));
-      field(out, floatText(e.design.x));
-      field(out, floatText(e.design.y));
-      break;
-    case InputKind::Key:
-      field(out, core::gameKeyName(e.key));
-      break;
-    case InputKind::Text:
-      field(out, toHex(e.text));
-      break;
-    case InputKind::Backspace:
-    case InputKind::Enter:
-    case InputKind::Background:
-    case InputKind::Foreground:
-      break;
-    case InputKind::Surface:
-      field(out, std::to_string(e.width));
-      field(out, std::to_string(e.height));
-      break;
-    case InputKind::KeyboardShown:
-      for (const float value : {e.rect.origin.x, e.rect.origin.y, e.rect.size.width, e.rect.size.height, e.seconds}) {
-        field(out, floatText(value));
-      }
-      break;
-    case InputKind::KeyboardHidden:
-      field(out, floatText(e.seconds));
-      break;
-  }
+  appendField(out, events::textOf(e));
   out += '\n';
   return out;
 }
 
 std::string lineOf(const PlatformAnswer& a) {
   std::string out = std::to_string(a.frame);
-  field(out, "answer");
-  field(out, wordOf(a.kind));
-  if (a.kind == AnswerKind::Friends) {
-    field(out, a.hasText ? toHex(a.text) : "none");
-  } else {
-    field(out, std::to_string(a.number));
-  }
+  appendField(out, events::textOf(a));
   out += '\n';
   return out;
 }

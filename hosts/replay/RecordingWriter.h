@@ -11,10 +11,8 @@
 //   file NAME HEX                      a store file of the writable directory (any number)
 //   FRAME EVENT FIELDS...              frames never decrease; FRAME = frames run before it
 //   end FRAMES CHECKSUM                frames the run lasted; FNV-1a 64 of every byte before
-// Events: began|moved|ended|cancelled ID X Y (design points), key tap|back|quit (the game's
-// keys), text HEX, backspace, enter (the text field's keys), background, foreground, surface W H,
-// keyboard-shown X Y W H SECONDS, keyboard-hidden SECONDS, answer personal|all-time N,
-// answer friends HEX|none, answer facebook|twitter|purchase-finished 0|1.
+// The events and their fields are the table in RecordingEvents.cpp (touches, the game's keys,
+// text, the window's trips and sizes, the keyboard, "answer ..." for what the platform said).
 // HEX is the bytes as hex pairs ("-" for none); floats are %.9g.
 #include <cstdint>
 #include <cstdio>
