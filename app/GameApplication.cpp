@@ -1,7 +1,8 @@
 #include "app/GameApplication.h"
 
-#include "engine/scene/Director.h"
 #include "TXLibrary/menu/TXMainScene.h"
+#include "engine/scene/Director.h"
+#include "game/GameTuning.h"
 
 using namespace eng;
 
@@ -9,7 +10,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   Director* director = Director::shared();
   director->setOpenGLView(GLView::shared());
   director->setDisplayStats(false);
-  director->setAnimationInterval(1.0 / 60);
+  director->setAnimationInterval(1.0 / kFramesPerSecond);
   director->runWithScene(TXMainScene::sceneWithMode(TXMainScene::kModeIntro, nullptr));
   return true;
 }

@@ -90,7 +90,7 @@ bool StartScene::init() {
 
   zoom = 0.1f;
   zoomDecay = 0.02f;
-  speedDrop = 3.8f;
+  speedDrop = kLaneSlowdown;
   zoomFactor = 1.0f;
 
   timingPosition = {playLayer->getAnchorPoint().x * win.width, 40};
@@ -98,7 +98,7 @@ bool StartScene::init() {
   zoneStart = timingPosition.x + zoneOffset;
   zoneLength = 300;
   zoneEnd = zoneStart + zoneLength;
-  judgeWindow = 50;
+  judgeWindow = kJudgeWindow;
 
   farGround = GroundLayer3::node();
   farGround->setPosition(0, -30);
@@ -157,7 +157,7 @@ bool StartScene::init() {
 
   currentGameSpeed = 1.0f;
   totalScore = 0;
-  gameSpeedFloat = 6.0f;
+  gameSpeedFloat = kLaneSpeed;
   gameSpeed = gameSpeedFloat;
 
   schedule(&StartScene::runLoop);

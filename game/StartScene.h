@@ -3,6 +3,7 @@
 // nearest target, and the tap judge.
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "game/GameTuning.h"
 
 namespace eng {
 class ParticleSystem;
@@ -86,17 +87,17 @@ class StartScene : public eng::Layer {
   float baseScale = 0.5f;
   float zoomFactor = 1.0f;
   float zoomDecay = 0.02f;
-  float speedDrop = 3.8f;
+  float speedDrop = kLaneSlowdown;
   eng::Point timingPosition;
   float zoneOffset = 70;
   float zoneStart = 0;
   float zoneLength = 300;
   float zoneEnd = 0;
-  float judgeWindow = 50;
+  float judgeWindow = kJudgeWindow;
   float tapTimingX = 0, tapFrontX = 0, tapBackX = 0;
-  float gameSpeed = 6.0f;
+  float gameSpeed = kLaneSpeed;
   int totalScore = 0;
-  float gameSpeedFloat = 6.0f;
+  float gameSpeedFloat = kLaneSpeed;
   float currentGameSpeed = 1.0f;
   eng::ParticleSystem* debrisBurst = nullptr;
   eng::ParticleSystem* hitBurst = nullptr;

@@ -104,17 +104,12 @@ void StartScene::adjudicate(float d, Sprite* target) {
 
   // Each bound is a float quotient of the window; each test is strict.
   const float w = judgeWindow;
-  int grade;
-  if (d < w / 5) {
-    grade = 1;
-  } else if (d < w / 4) {
-    grade = 2;
-  } else if (d < w / 3) {
-    grade = 3;
-  } else if (d < w / 2) {
-    grade = 4;
-  } else {
-    grade = 5;
+  int grade = 5;
+  for (int g = 1; g < 5; ++g) {
+    if (d < w / kGradeDivisors[g - 1]) {
+      grade = g;
+      break;
+    }
   }
   static constexpr double kParticleDivisor[] = {1.0, 1.0, 1.2, 1.4, 1.6, 1.8};
   static constexpr double kSpeedChange[] = {0, 0.02, 0.05, 0.1, 0.15, 0.2};
@@ -125,7 +120,7 @@ void StartScene::adjudicate(float d, Sprite* target) {
     debrisBurst->setStartSize(baseSize);
     debrisBurst->setDuration(baseDuration);
     // The very best timing lowers the multiplier; other top-grade hits raise it a little.
-    currentGameSpeed = addAsDouble(currentGameSpeed, d < w / 5 / 5 ? -0.03 : kSpeedChange[1]);
+    currentGameSpeed = addAsDouble(currentGameSpeed, d < w / kGradeDivisors[0] / 5 ? -0.03 : kSpeedChange[1]);
     isHitStop = true;
     gameSpeedFloat = 0.3f;
     hitEffect(1);
@@ -181,6 +176,6 @@ void StartScene::hitEffect(int kind) {
 void StartScene::effectEnd(float) {
   unschedule(&StartScene::effectEnd);
   isHitStop = false;
-  gameSpeedFloat = 6.0f;
+  gameSpeedFloat = kLaneSpeed;
   Director::shared()->getScheduler()->setTimeScale(1.0f);
 }

@@ -10,7 +10,8 @@ mode against the skill, with the numbers behind each picture as CSV.
 A bot that never misses would play for ever (perfect hits do not speed the lane up), so a bot
 stops tapping after --cap-seconds of a game and lets the next target pass: such games are marked
 "capped". The bests are set out of reach, so no personal-best stamp reseeds the game's generator
-and each run's games follow its seed.
+and each run's games follow its seed. The game's numbers the report needs (its frame rate, the
+lane's speed, the grades' bounds) come from the sim itself (tumbleroo-sim --tuning).
 """
 import argparse
 import concurrent.futures
@@ -23,18 +24,28 @@ import subprocess
 import sys
 import time
 
-FPS = 60
-# The lane's speed near the hammer at the base multiplier: (6 - 3.8) points per frame.
-POINTS_PER_SECOND = (6.0 - 3.8) * FPS
 UNREACHABLE_BESTS = "1000000000,1000000000"
 GRADES = (1, 2, 3, 4, 5)
-GRADE_NAMES = {1: "1 (d < 10)", 2: "2 (d < 12.5)", 3: "3 (d < 16.7)", 4: "4 (d < 25)", 5: "5 (d < 50)"}
 
 GAME_FIELDS = ["spread", "seed", "game", "score", "frames", "seconds", "capped", "judged", "grade1", "grade2",
                "grade3", "grade4", "grade5", "mean_abs_d", "bonus_modes", "bonus_points", "bonus_share"]
 SUMMARY_FIELDS = ["spread", "spread_ms", "games", "capped_share", "score_q1", "score_median", "score_q3",
                   "seconds_q1", "seconds_median", "seconds_q3", "grade1_share", "grade2_share", "grade3_share",
                   "grade4_share", "grade5_share", "bonus_share", "bonus_modes_per_minute"]
+
+
+class Tuning:
+    """The game's numbers the report is drawn with, as the sim gives them (--tuning)."""
+
+    def __init__(self, sim):
+        numbers = json.loads(subprocess.run([sim, "--tuning"], capture_output=True, text=True, check=True).stdout)
+        self.fps = numbers["frames_per_second"]
+        # The lane's speed near the hammer at the base multiplier, points per second.
+        self.points_per_second = (numbers["lane_speed"] - numbers["lane_slowdown"]) * self.fps
+        self.grade_names = {grade: f"{grade} (d < {bound:.3g})"
+                            for grade, bound in zip(GRADES, numbers["grade_bounds"])}
+        self.spread_label = (f"timing spread (points, standard deviation; 1 point = "
+                             f"{1000 / self.points_per_second:.1f} ms near the hammer at speed 1.00)")
 
 
 def parse_args(argv):
@@ -56,12 +67,12 @@ def parse_args(argv):
 
 
 def run_command(args, spread, seed):
-    cap_frames = int(args.cap_seconds * FPS)
+    cap_frames = int(args.cap_seconds * args.tuning.fps)
     return [args.sim, "--seed", str(seed), "--bot-spread", f"{spread:g}", "--bot-random", str(seed), "--bot-stamps",
             "--bot-stop", str(cap_frames), "--games", str(args.games), "--bests", UNREACHABLE_BESTS, "--trace", "-"]
 
 
-def games_of_trace(lines, spread, seed, cap_frames):
+def games_of_trace(lines, spread, seed, cap_frames, fps):
     """One record per game that ended, from the run's trace."""
     games, game = [], None
     for line in lines:
@@ -80,16 +91,16 @@ def games_of_trace(lines, spread, seed, cap_frames):
         elif kind == "bonus":
             game["bonus_points"] += event["added"]
         elif kind == "gameover":
-            games.append(game_record(game, event, spread, seed, len(games) + 1, cap_frames))
+            games.append(game_record(game, event, spread, seed, len(games) + 1, cap_frames, fps))
             game = None
     return games
 
 
-def game_record(game, over, spread, seed, number, cap_frames):
+def game_record(game, over, spread, seed, number, cap_frames, fps):
     judged = game["judged"]
     score = over["score"]
     record = {"spread": spread, "seed": seed, "game": number, "score": score, "frames": over["frame"],
-              "seconds": round(over["frame"] / FPS, 2), "capped": int(over["frame"] >= cap_frames),
+              "seconds": round(over["frame"] / fps, 2), "capped": int(over["frame"] >= cap_frames),
               "judged": len(judged), "bonus_modes": game["bonus_modes"], "bonus_points": game["bonus_points"],
               "mean_abs_d": round(statistics.fmean(abs(j["d"]) for j in judged), 3) if judged else "",
               "bonus_share": round(game["bonus_points"] / score, 4) if score else 0}
@@ -99,7 +110,7 @@ def game_record(game, over, spread, seed, number, cap_frames):
 
 
 def play_all(args):
-    cap_frames = int(args.cap_seconds * FPS)
+    cap_frames = int(args.cap_seconds * args.tuning.fps)
     runs = [(spread, seed) for spread in args.spreads for seed in range(1, args.seeds + 1)]
     games, started, done, said = [], time.monotonic(), 0, 0.0
     print(f"balance: {len(runs)} runs ({len(args.spreads)} skills x {args.seeds} seeds x {args.games} games) "
@@ -112,7 +123,7 @@ def play_all(args):
             result = future.result()
             if result.returncode != 0:
                 sys.exit(f"balance: the sim failed (spread {spread:g}, seed {seed}): {result.stderr.strip()}")
-            games.extend(games_of_trace(result.stdout.splitlines(), spread, seed, cap_frames))
+            games.extend(games_of_trace(result.stdout.splitlines(), spread, seed, cap_frames, args.tuning.fps))
             done += 1
             now = time.monotonic() - started
             if now - said >= 1 or done == len(runs):
@@ -128,7 +139,7 @@ def quartiles(values):
     return tuple(round(q, 2) for q in statistics.quantiles(values, n=4, method="inclusive"))
 
 
-def summarise(games, spreads):
+def summarise(games, spreads, tuning):
     rows = []
     for spread in spreads:
         mine = [g for g in games if g["spread"] == spread]
@@ -139,7 +150,7 @@ def summarise(games, spreads):
         judged = sum(g["judged"] for g in mine) or 1
         total_score = sum(g["score"] for g in mine) or 1
         minutes = sum(g["seconds"] for g in mine) / 60 or 1
-        row = {"spread": spread, "spread_ms": round(spread / POINTS_PER_SECOND * 1000, 1), "games": len(mine),
+        row = {"spread": spread, "spread_ms": round(spread / tuning.points_per_second * 1000, 1), "games": len(mine),
                "capped_share": round(sum(g["capped"] for g in mine) / len(mine), 3),
                "score_q1": scores[0], "score_median": scores[1], "score_q3": scores[2],
                "seconds_q1": seconds[0], "seconds_median": seconds[1], "seconds_q3": seconds[2],
@@ -158,11 +169,7 @@ def write_csv(path, fields, rows):
         writer.writerows(rows)
 
 
-SPREAD_LABEL = (f"timing spread (points, standard deviation; 1 point = {1000 / POINTS_PER_SECOND:.1f} ms "
-                "near the hammer at speed 1.00)")
-
-
-def plot_all(out, games, rows, cap_seconds):
+def plot_all(out, games, rows, cap_seconds, tuning):
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
@@ -183,7 +190,7 @@ def plot_all(out, games, rows, cap_seconds):
                     color="tab:orange", alpha=0.25, label="middle half")
     ax.plot(spreads, [r["score_median"] or 1 for r in rows], "o-", color="tab:orange", label="median")
     ax.set_yscale("log")
-    ax.set_xlabel(SPREAD_LABEL)
+    ax.set_xlabel(tuning.spread_label)
     ax.set_ylabel("final score (a score of 0 shows as 1)")
     ax.set_title(f"Score against timing accuracy (games capped at {cap_seconds:g} s)")
     ax.grid(True, which="both", alpha=0.3)
@@ -196,7 +203,7 @@ def plot_all(out, games, rows, cap_seconds):
     ax.plot(spreads, [r["seconds_median"] for r in rows], "o-", color="tab:green", label="median")
     ax.axhline(cap_seconds, color="grey", linestyle="--", label=f"the bot's stop ({cap_seconds:g} s)")
     ax.set_yscale("log")
-    ax.set_xlabel(SPREAD_LABEL)
+    ax.set_xlabel(tuning.spread_label)
     ax.set_ylabel("game length (s, from the game scene's start)")
     ax.set_title("Game length against timing accuracy")
     ax.grid(True, which="both", alpha=0.3)
@@ -215,9 +222,9 @@ def plot_all(out, games, rows, cap_seconds):
     colours = ["#1a9850", "#91cf60", "#fee08b", "#fc8d59", "#d73027"]
     for grade, colour in zip(GRADES, colours):
         shares = [r[f"grade{grade}_share"] for r in rows]
-        ax.bar(labels, shares, bottom=bottom, color=colour, label=f"grade {GRADE_NAMES[grade]}")
+        ax.bar(labels, shares, bottom=bottom, color=colour, label=f"grade {tuning.grade_names[grade]}")
         bottom = [b + s for b, s in zip(bottom, shares)]
-    ax.set_xlabel(SPREAD_LABEL)
+    ax.set_xlabel(tuning.spread_label)
     ax.set_ylabel("share of judged taps")
     ax.set_title("Grade mix against timing accuracy")
     ax.legend(fontsize=8, loc="lower left")
@@ -225,7 +232,7 @@ def plot_all(out, games, rows, cap_seconds):
 
     fig, ax = plt.subplots(figsize=(8, 4.8))
     ax.bar(labels, [r["bonus_share"] for r in rows], color="tab:purple", alpha=0.7, label="share of the score")
-    ax.set_xlabel(SPREAD_LABEL)
+    ax.set_xlabel(tuning.spread_label)
     ax.set_ylabel("share of all points won in the bonus mode")
     twin = ax.twinx()
     twin.plot(labels, [r["bonus_modes_per_minute"] for r in rows], "o-", color="black", label="openings per minute")
@@ -250,7 +257,7 @@ td,th{{border:1px solid #ccc;padding:2px 6px;text-align:right}}img{{max-width:10
 <h1>Tumbleroo balance report</h1>
 <p>{len(games)} bot games: {len(args.spreads)} timing skills &times; {args.seeds} seeds &times; {args.games} games,
 played headless in {seconds:.1f} s. A bot's timing error for each target is normal around the timing point with
-the given spread (points; 1 point is {1000 / POINTS_PER_SECOND:.1f} ms at the lane's speed near the hammer while the
+the given spread (points; 1 point is {1000 / args.tuning.points_per_second:.1f} ms at the lane's speed near the hammer while the
 speed multiplier is 1.00; poor hits raise it, so the same spread in points is less time later in a game). The bot
 stops tapping {args.cap_seconds:g} s into a game ("capped" games), since one that never misses never ends. It collects
 every bonus item. Numbers: <a href="games.csv">games.csv</a> (one row per game) and
@@ -267,14 +274,15 @@ def main(argv):
     args = parse_args(argv)
     if not os.access(args.sim, os.X_OK):
         sys.exit(f"balance: no tumbleroo-sim at {args.sim} (make balance builds it)")
+    args.tuning = Tuning(args.sim)
     os.makedirs(args.out, exist_ok=True)
     started = time.monotonic()
     games = play_all(args)
     seconds = time.monotonic() - started
-    rows = summarise(games, args.spreads)
+    rows = summarise(games, args.spreads, args.tuning)
     write_csv(os.path.join(args.out, "games.csv"), GAME_FIELDS, games)
     write_csv(os.path.join(args.out, "summary.csv"), SUMMARY_FIELDS, rows)
-    pictures = plot_all(args.out, games, rows, args.cap_seconds)
+    pictures = plot_all(args.out, games, rows, args.cap_seconds, args.tuning)
     write_page(args.out, args, rows, pictures, games, seconds)
     first, last = rows[0], rows[-1]
     print(f"balance: {len(games)} games in {seconds:.1f} s; median score {first['score_median']:g} at spread "

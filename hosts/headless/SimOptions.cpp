@@ -67,6 +67,7 @@ const char* simUsage() {
          "  --shot-every N        a screenshot every N frames (default 60)\n"
          "  --soak-report N       live counts and resident memory every N games\n"
          "  --replay FILE         play a recording instead of the bot\n"
+         "  --tuning              print the game's tuning numbers (JSON) and run nothing\n"
          "  --help                this text\n"
          "Exit status: 0 when the run and every file it was asked to write went well, 1 when a file\n"
          "(the data folder's stores among them) could not be read or written, 2 for options it cannot\n"
@@ -78,6 +79,10 @@ std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& er
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
       o.help = true;
+      return o;
+    }
+    if (std::string(argv[i]) == "--tuning") {
+      o.tuning = true;
       return o;
     }
   }

@@ -31,6 +31,7 @@ struct SimOptions {
   std::optional<int> soakEvery;      // --soak-report N: live counts and resident memory every N games
   std::string replayFile;            // --replay: play this recording instead of the bot
   bool help = false;                 // --help: print the usage and run nothing
+  bool tuning = false;               // --tuning: print the game's tuning numbers and run nothing
 };
 
 // What --help prints.

@@ -18,6 +18,7 @@
 #include "hosts/headless/SimRunner.h"
 #include "hosts/headless/SimShots.h"
 #include "hosts/headless/StopSignals.h"
+#include "hosts/headless/TuningJson.h"
 #include "hosts/replay/PinnedStampClock.h"
 #include "hosts/replay/RecordingReader.h"
 #include "hosts/replay/ReplaySession.h"
@@ -47,8 +48,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
     return 2;
   }
-  if (options->help) {
-    std::fputs(simUsage(), stdout);
+  if (options->help || options->tuning) {
+    std::fputs(options->help ? simUsage() : tuningJson().c_str(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
   catchStopSignals();
