@@ -17,7 +17,7 @@ import java.util.Properties;
 final class DesktopLeaderboard {
     static final String FILE_NAME = "txgamekit-leaderboard.properties";
     /** The other players' best until someone beats it, so the race bar has an end from the start. */
-    static final int WORLD_BEST = 3000;
+    private static final int WORLD_BEST = SampleData.get().worldBest;
 
     private static final String PERSONAL_KEY = "personalBest";
     private static final String ALL_TIME_KEY = "allTimeBest";

@@ -1,9 +1,9 @@
 // The browser test: the game built for the browser (make web) in Debian's headless chromium.
-// It loads the page, compares the home menu with its golden picture, switches music off, plays a
-// game with mouse and touch to its result (the banner it shows and hides logged once), reloads,
-// checks that the setting and the best score were kept in the browser's storage, and opens the
-// more-games list fetched from the page's server with the games' pictures. Any console error or
-// uncaught exception fails it.
+// It loads the page, checks that its sample friends are the stand-ins' data file's, compares the
+// home menu with its golden picture, switches music off, plays a game with mouse and touch to its
+// result (the banner it shows and hides logged once), reloads, checks that the setting and the
+// best score were kept in the browser's storage, and opens the more-games list fetched from the
+// page's server with the games' pictures. Any console error or uncaught exception fails it.
 //   node tests/web/browser_test.mjs   (TUMBLEROO_UPDATE_GOLDEN=1 writes the golden instead)
 import path from 'node:path';
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
@@ -78,6 +78,13 @@ async function main() {
     await started;
     await page.waitForFunction(() => Module.tumblerooFrames.firstFrameAt !== null, null, { timeout: 30000 });
     check('the first frame is drawn', true);
+    // The page's sample friends are read from the data file the Java stand-in reads.
+    const sampleData = readFileSync(path.join(projectRoot, 'java/txgamekit/sample-data.properties'), 'utf8');
+    const sampleNames = [...sampleData.matchAll(/^friend\.\d+=([^,]*),/gm)].map((match) => match[1]);
+    const friends = JSON.parse(await page.evaluate(() => Module.tumblerooPlatform.getFriendsJson()));
+    check('the sample friends are those of the stand-ins\' data file',
+          sampleNames.length > 0 && friends.map((friend) => friend.name).join() === sampleNames.join(),
+          friends.map((friend) => `${friend.name} ${friend.highScore}`).join(', '));
     await waitForSteps(page, MENU_STEPS);
     const menu = await page.screenshot({ path: path.join(shots, 'menu_home.png') });
     if (process.env.TUMBLEROO_UPDATE_GOLDEN === '1') {

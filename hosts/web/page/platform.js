@@ -6,24 +6,14 @@
 // the more-games pictures into the writable directory, where the panel reads them.
 Module.tumblerooPlatform = (function () {
   var BOARD = '/data/txgamekit-leaderboard.properties';
-  // The other players' best until someone beats it, so the race bar has an end from the start.
-  var WORLD_BEST = 3000;
-  // Their scores are shares of the all-time best spread evenly along the race bar (16 % of it
-  // apart), so their marks and names stand apart wherever the player's own best lies.
-  var FRIENDS = [
-    // name, share of the all-time best, online, last played game
-    ['Ari', 0.12, true, 'Tumbleroo'],
-    ['Bea', 0.28, false, 'Pebble Hop'],
-    ['Cosmo', 0.44, true, 'Tumbleroo'],
-    ['Dilly', 0.60, false, 'Lantern Drift'],
-    ['Elko', 0.76, true, 'Tumbleroo'],
-  ];
-  var FIRST_FRIEND_ID = 4100101;
-  var GEM_PACKS = ['12 Gems', '27 Gems', '70 Gems', '200 Gems'];  // purchase types 2000 to 2003
+  // The world best, the sample friends and the gem packs: the file the Java stand-in reads too
+  // (java/txgamekit/sample-data.properties), in the page's data.
+  var SAMPLE_DATA = '/standin/sample-data.properties';
   var MAX_NOTICES = 8;  // beyond this many untaken notices the oldest is dropped
   var MAX_QUOTED = 48;  // characters of outside text (a link, a post) a notice keeps
 
   var board = null;  // read on first use: the directory is mounted only when the game starts
+  var samples = null;  // read on first use too: the page's data is loaded after this script
   var facebookLogin = false;
   var twitterLogin = false;
   var bannerAsked = false;  // the banner's requests are logged once: the page shows none
@@ -42,15 +32,40 @@ Module.tumblerooPlatform = (function () {
     return characters.length <= MAX_QUOTED ? text : characters.slice(0, MAX_QUOTED - 1).join('') + '\u2026';
   }
 
+  // The sample data's key=value lines (# starts a comment line), as SampleData.java reads them.
+  function sampleData() {
+    if (samples) return samples;
+    var values = {};
+    FS.readFile(SAMPLE_DATA, { encoding: 'utf8' }).split('\n').forEach(function (line) {
+      var equals = line.indexOf('=');
+      if (line.charAt(0) !== '#' && equals > 0) values[line.slice(0, equals).trim()] = line.slice(equals + 1).trim();
+    });
+    var friends = [];
+    for (var i = 1; ('friend.' + i) in values; ++i) {
+      var fields = values['friend.' + i].split(',');
+      friends.push({ name: fields[0], share: parseFloat(fields[1]), online: fields[2] === '1', lastPlayed: fields[3] });
+    }
+    samples = {
+      worldBest: parseInt(values.worldBest, 10),
+      firstFriendId: parseInt(values.firstFriendId, 10),
+      friends: friends,
+      firstGemPackType: parseInt(values.firstGemPackType, 10),
+      gemPacks: values.gemPacks.split(','),
+    };
+    return samples;
+  }
+
   function packName(type) {
-    var index = type - 2000;
-    return index >= 0 && index < GEM_PACKS.length ? GEM_PACKS[index] : 'purchase type ' + type;
+    var packs = sampleData().gemPacks;
+    var index = type - sampleData().firstGemPackType;
+    return index >= 0 && index < packs.length ? packs[index] : 'purchase type ' + type;
   }
 
   // What can be read is read; a best that is there but no number keeps the file as it is (bests
   // then last until the page closes), as the desktop's board does.
   function readBoard() {
-    var board = { personal: 0, allTime: WORLD_BEST, kept: false };
+    var worldBest = sampleData().worldBest;
+    var board = { personal: 0, allTime: worldBest, kept: false };
     var text = null;
     try {
       text = FS.readFile(BOARD, { encoding: 'utf8' });
@@ -70,7 +85,7 @@ Module.tumblerooPlatform = (function () {
       }
     });
     if ('personalBest' in values) board.personal = Math.max(values.personalBest, 0);
-    board.allTime = Math.max('allTimeBest' in values ? values.allTimeBest : WORLD_BEST, board.personal);
+    board.allTime = Math.max('allTimeBest' in values ? values.allTimeBest : worldBest, board.personal);
     return board;
   }
 
@@ -158,15 +173,16 @@ Module.tumblerooPlatform = (function () {
 
   function friendsJson() {
     var best = current();
-    return JSON.stringify(FRIENDS.map(function (friend, i) {
+    var data = sampleData();
+    return JSON.stringify(data.friends.map(function (friend, i) {
       return {
-        id: String(FIRST_FRIEND_ID + i),
-        name: friend[0],
-        online: friend[2] ? '1' : '0',
-        highScore: String(Math.round(best.allTime * friend[1])),
+        id: String(data.firstFriendId + i),
+        name: friend.name,
+        online: friend.online ? '1' : '0',
+        highScore: String(Math.round(best.allTime * friend.share)),
         // The shares rise with the index, so the last friend ranks first.
-        rank: String(FRIENDS.length - i),
-        lastPlayedGame: friend[3],
+        rank: String(data.friends.length - i),
+        lastPlayedGame: friend.lastPlayed,
       };
     }));
   }
