@@ -17,6 +17,6 @@ struct DesktopOptions {
 // Parses argv; on a bad option writes a message to `error` and returns none.
 std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv, std::string& error);
 // What --help prints.
-const char* desktopUsage();
+std::string desktopUsage();
 
 }  // namespace tumbleroo::desktop

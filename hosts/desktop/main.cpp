@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->help) {
-    std::fputs(desktopUsage(), stdout);
+    std::fputs(desktopUsage().c_str(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
   std::optional<Recording> recording;

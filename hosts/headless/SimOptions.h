@@ -35,7 +35,7 @@ struct SimOptions {
 };
 
 // What --help prints.
-const char* simUsage();
+std::string simUsage();
 
 // Parses argv; on a bad option writes a message to `error` and returns none.
 std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error);

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->help || options->tuning) {
-    std::fputs(options->help ? simUsage() : tuningJson().c_str(), stdout);
+    std::fputs((options->help ? simUsage() : tuningJson()).c_str(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
   catchStopSignals();

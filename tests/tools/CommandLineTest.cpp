@@ -62,20 +62,28 @@ TEST(CommandLineTest, TheToolsSayWhatTheyCannotDoAndExitAccordingly) {
   const std::string desktop = TUMBLEROO_DESKTOP_HOST;
 #endif
   const std::vector<Case> cases = {
-      {"help", sim, "--help", "", 0, "usage: tumbleroo-sim"},
+      {"help", sim, "--help", "", 0, "Usage: tumbleroo-sim"},
       {"help among other options", sim, "--frames 10 --help --bogus", "", 0, "--games N"},
       {"games past an int", sim, "--games 2147483648", "", 2,
-       "--games wants a whole number from 1 to 2147483647, not \"2147483648\""},
-      {"no games", sim, "--games 0", "", 2, "--games wants a whole number from 1"},
-      {"frames below 0", sim, "--frames -1", "", 2, "--frames wants a whole number from 0"},
-      {"frames past a long", sim, "--frames 99999999999999999999", "", 2, "--frames wants a whole number"},
-      {"a seed past the bot's generator", sim, "--bot-random 4294967296", "", 2, "--bot-random wants"},
-      {"a tap frame that is no number", sim, "--tap 5,x", "", 2, "a frame of --tap wants"},
-      {"an offset that is no number", sim, "--bot-offset nan", "", 2, "--bot-offset wants a number"},
-      {"bests past an int", sim, "--bests 1,2147483648", "", 2, "the all-time best of --bests wants"},
-      {"shots every 0 frames", sim, "--shot-every 0", "", 2, "--shot-every wants"},
+       "--games: \"2147483648\" is not a whole number from 1 to 2147483647"},
+      {"no games", sim, "--games 0", "", 2, "--games: \"0\" is not a whole number from 1"},
+      {"frames below 0", sim, "--frames -1", "", 2, "--frames: \"-1\" is not a whole number from 0"},
+      {"frames past a long", sim, "--frames 99999999999999999999", "", 2,
+       "--frames: \"99999999999999999999\" is not"},
+      {"a seed past the bot's generator", sim, "--bot-random 4294967296", "", 2,
+       "--bot-random: \"4294967296\" is not"},
+      {"a tap frame that is no number", sim, "--tap 5,x", "", 2, "--tap: \"x\" is not a whole number"},
+      {"an offset that is no number", sim, "--bot-offset nan", "", 2,
+       "--bot-offset: \"nan\" is not a number"},
+      {"bests past an int", sim, "--bests 1,2147483648", "", 2, "--bests: \"2147483648\" is not"},
+      {"one best only", sim, "--bests 5", "", 2, "--bests: wants P,A"},
+      {"shots every 0 frames", sim, "--shot-every 0", "", 2, "--shot-every: \"0\" is not"},
+      {"a start that is neither", sim, "--start menu", "", 2, "--start: \"menu\" is not game or intro"},
       {"an unknown option last", sim, "--frames 10 --bogus", "", 2, "unknown option --bogus"},
-      {"a value missing at the end", sim, "--frames", "", 2, "missing value for --frames"},
+      {"a value missing at the end", sim, "--frames", "", 2, "--frames: 1 required"},
+      {"what a recording brings", sim, "--replay x.rec --seed 3", "", 2, "--seed excludes --replay"},
+      {"resume before the pause", sim, "--pause-at 9 --resume-at 9", "", 2,
+       "--resume-at needs an earlier --pause-at"},
       {"a trace onto a full disk", sim, "--frames 100 --trace /dev/full", "", 1,
        "the trace could not be written to /dev/full (No space left on device)"},
       {"a trace onto a closed standard output", sim, "--frames 100 --trace -", ">&-", 1,
@@ -86,13 +94,16 @@ TEST(CommandLineTest, TheToolsSayWhatTheyCannotDoAndExitAccordingly) {
        "write(s) to the data folder"},
 #ifdef TUMBLEROO_DESKTOP_HOST
       // All refused before a window opens, so no display is needed.
-      {"desktop help", desktop, "--help", "", 0, "usage: tumbleroo [--autoplay-frames N]"},
+      {"desktop help", desktop, "--help", "", 0, "--autoplay-frames N (1 to 9223372036854775807)"},
       {"desktop frames past a long", desktop, "--autoplay-frames 99999999999999999999", "", 2,
-       "--autoplay-frames wants a whole number from 1 to 9223372036854775807"},
+       "--autoplay-frames: \"99999999999999999999\" is not a whole number from 1 to 9223372036854775807"},
       {"desktop without frames", desktop, "--autoplay-frames 0", "", 2,
-       "--autoplay-frames wants a whole number"},
+       "--autoplay-frames: \"0\" is not a whole number"},
       {"desktop unknown option", desktop, "--bogus", "", 2, "unknown option --bogus"},
-      {"desktop value missing", desktop, "--autoplay-frames", "", 2, "missing value for --autoplay-frames"},
+      {"desktop value missing", desktop, "--autoplay-frames", "", 2, "--autoplay-frames: 1 required"},
+      {"desktop record and replay", desktop, "--record a.rec --replay b.rec", "", 2,
+       "--record excludes --replay"},
+      {"desktop recording without a name", desktop, "--record ''", "", 2, "--record: wants a file name"},
       {"desktop banner's place takes no value", desktop, "--show-ad-area --bogus", "", 2,
        "unknown option --bogus"},
 #endif
@@ -107,11 +118,13 @@ TEST(CommandLineTest, TheToolsSayWhatTheyCannotDoAndExitAccordingly) {
     }
   }
 
-  // What a good run leaves: a trace, and exit 0.
+  // What a good run leaves: a trace, and exit 0. A number is read in decimal as it was checked,
+  // even with a leading zero (the parser's own reading takes 0100 as octal, 64).
   const std::string trace = dir.file("trace.jsonl");
-  const Outcome good = run(dir, sim, "--frames 100 --trace '" + trace + "'");
+  const Outcome good = run(dir, sim, "--frames 0100 --trace '" + trace + "'");
   EXPECT_EQ(good.status, 0) << good.err;
   EXPECT_NE(fileText(trace).find("\"event\":\"scene\""), std::string::npos);
+  EXPECT_NE(good.err.find(" frames 100 "), std::string::npos) << good.err;
 }
 
 // Ctrl-C, a kill or a closed terminal end the run between frames: its temporary data folder goes
