@@ -1,60 +1,48 @@
 #pragma once
-// The friends still in the race, kept so that a frame's work does not grow with their number.
-// The friends a new total passes are found in score order from the front, never by looking at
-// the others. Of the marks closer than half a mark's width only one is on the bar, the one of
-// the friend who falls next, so the bar draws at most one mark per column of the bar; a mark
-// whose friend's name is showing stays on as well.
+// The friends still in the race, kept in score order so that a new total finds the friends it
+// passes from the front, never by looking at the others. Every friend racing has its mark on
+// the bar. Only a list longer than kMostMarks, which no real friends list is, has the marks of
+// the kMostMarks friends who fall next on the bar; each of the others comes onto the bar as a
+// friend ahead of it falls. So a frame's work never grows with the friends far ahead.
 #include <cstddef>
-#include <functional>
-#include <map>
-#include <unordered_map>
 #include <vector>
 
 namespace eng {
 class Dictionary;
-class Node;
 }  // namespace eng
 
 class RaceField {
  public:
-  // Points: half the width of a friend's mark.
-  static constexpr float kColumnWidth = 7;
+  // Friends whose marks are on the bar at once. A player's friends on the game network who
+  // have a score in this game are a few dozen at the very most; a list past this is no
+  // friends list, and the bar then draws the friends nearest the score, bounding the frame.
+  static constexpr std::size_t kMostMarks = 200;
 
-  // A friend in list order, with its entry and mark (both kept alive by the caller), its score as
-  // compared and as placed; the mark goes on the bar with arrange().
-  void add(eng::Dictionary* entry, eng::Node* mark, int score, float value);
-  // Moves every mark to x = xOf(value) (points; its y stays) and puts one mark per column on
-  // `bar`, taking the others off. Looks at every friend: once at the start, once at the stretch.
-  void arrange(eng::Node* bar, const std::function<float(float)>& xOf);
-  // The friends whose score is below `score`, in list order. They leave the race: their marks
-  // leave the bar with clean-up and the next friend of each column shows its mark.
-  std::vector<eng::Dictionary*> takeBelow(int score, eng::Node* bar);
-  // Whether the friend's name is up: its mark stays on the bar meanwhile.
-  void setNameShowing(eng::Dictionary* entry, bool showing, eng::Node* bar);
+  struct Friend {
+    eng::Dictionary* entry;  // kept alive by the caller while the friend races
+    int score;               // as compared
+    float value;             // as placed
+  };
+  // What a new total changed: the friends it passed, in list order, and the friends whose marks
+  // come onto the bar in their place, by score.
+  struct Passing {
+    std::vector<Friend> passed;
+    std::vector<Friend> joining;
+  };
+
+  // A friend in list order.
+  void add(eng::Dictionary* entry, int score, float value);
+  // The friends whose marks go on the bar as the race starts, in list order: all of them, or
+  // for a list past kMostMarks those who fall first.
+  std::vector<Friend> start();
+  // The friends whose score is below `score` leave the race.
+  Passing takeBelow(int score);
+  // The friends whose marks are on the bar, by score.
+  std::vector<Friend> onBar() const;
 
  private:
-  struct Friend {
-    eng::Dictionary* entry;
-    eng::Node* mark;
-    int score;
-    float value;
-    long column = 0;
-    bool naming = false;
-    bool passed = false;
-  };
-  struct Column {
-    std::vector<std::size_t> friends;  // by score, then list order
-    std::size_t front = 0;             // the first still in the race: its mark is on the bar
-  };
-
-  bool isFrontOfItsColumn(std::size_t index) const;
-  // Puts the mark on the bar when its friend is in the race and is its column's front or naming.
-  void updateMark(std::size_t index, eng::Node* bar);
-
-  std::vector<Friend> friends_;  // in list order
-  std::unordered_map<const eng::Dictionary*, std::size_t> indexOf_;
-  std::vector<std::size_t> byScore_;  // by score, then list order, once sorted_
-  bool sorted_ = false;
+  std::vector<Friend> friends_;       // in list order
+  std::vector<std::size_t> byScore_;  // by score, then list order, once started
   std::size_t nextToPass_ = 0;        // the first of byScore_ still in the race
-  std::map<long, Column> columns_;
+  std::size_t onBarEnd_ = 0;          // byScore_ from nextToPass_ to here have their marks on the bar
 };

@@ -1,6 +1,6 @@
 #include "game/TXDisplayScore.h"
 
-#include <vector>
+#include <unordered_set>
 
 #include "TXLibrary/bridge/TXConnector.h"
 #include "TXLibrary/layers/TUSize.h"
@@ -33,10 +33,6 @@ constexpr Point kGlobeOffset{424, -13};  // x from the left, y from the window's
 std::string textOf(const Dictionary* d, const char* key) {
   auto* s = d ? d->getAs<TXString>(key) : nullptr;
   return s ? s->text : std::string();
-}
-
-int friendScore(const Dictionary* entry) {
-  return raceScoreAsInteger(textOf(entry, "highScore"));
 }
 
 void reportRace(const char* kind, const std::string& name, bool confetti) {
@@ -117,26 +113,29 @@ void TXDisplayScore::loadFriendsScore() {
     auto* record = dynamic_cast<Dictionary*>(object.get());
     if (!record || !TXDBManager::shared()->checkPlayerID(textOf(record, "id"))) continue;
     const std::string score = textOf(record, "highScore");
-    const float value = raceScoreAsNumber(score);
-    const float per = value / static_cast<float>(allTimeHighScore) * 100;
-
-    Layer* mark = Layer::create();
-    mark->setAnchorPoint({0.5f, 0.5f});
     Dictionary* entry = Dictionary::create();
     entry->set("highScore", TXString::string(score));
     entry->set("name", TXString::string(textOf(record, "name")));
-    entry->set("friend_sprite", mark);
     friendEntries->add(entry);
-    raceField.add(entry, mark, raceScoreAsInteger(score), value);
-    friendAnimationWithInfoDic(entry, {barRect.origin.x + maxPositionPer * per, barRect.origin.y});
+    raceField.add(entry, raceScoreAsInteger(score), raceScoreAsNumber(score));
   }
-  const float allTime = static_cast<float>(allTimeHighScore);
-  raceField.arrange(this, [&](float value) { return barRect.origin.x + maxPositionPer * value / allTime * 100; });
-  for (const auto& entry : *friendEntries) friendLabelAnimationWithInfoDic(static_cast<Dictionary*>(entry.get()));
+  for (const RaceField::Friend& racer : raceField.start()) showFriend(racer, true);
 }
 
-// The mark goes on the bar with the race field's arrangement, and the name once every mark is
-// placed (names take turns by where the marks are).
+void TXDisplayScore::showFriend(const RaceField::Friend& racer, bool withName) {
+  Layer* mark = Layer::create();
+  mark->setAnchorPoint({0.5f, 0.5f});
+  racer.entry->set("friend_sprite", mark);
+  friendAnimationWithInfoDic(racer.entry, {markX(racer.value), barRect.origin.y});
+  if (withName) friendLabelAnimationWithInfoDic(racer.entry);
+}
+
+float TXDisplayScore::markX(float value) const {
+  // Before the stretch the offset is 0: the same place as the share of the all-time best.
+  return barRect.origin.x +
+         maxPositionPer * (value - static_cast<float>(scoreOffset)) / static_cast<float>(allTimeHighScore) * 100;
+}
+
 void TXDisplayScore::friendAnimationWithInfoDic(Dictionary* entry, Point point) {
   auto* mark = entry->getAs<Node>("friend_sprite");
   mark->setPosition(point.x, point.y - kMarkDrop);
@@ -144,6 +143,7 @@ void TXDisplayScore::friendAnimationWithInfoDic(Dictionary* entry, Point point) 
   arrow->setAnchorPoint({0.5f, 0.5f});
   arrow->setPosition(0, 0);
   mark->addChild(arrow);
+  addChild(mark);
 }
 
 void TXDisplayScore::startDelay(float) {
@@ -197,23 +197,29 @@ void TXDisplayScore::passPersonalBest(int score) {
   barLayer->addChild(currentArrow);
   currentArrow->runAction(MoveTo::create(kArrowReturnSeconds, arrowStart));
 
-  raceField.arrange(this, [&](float value) {
-    return barRect.origin.x + maxPositionPer * (value - static_cast<float>(scoreOffset)) / allTime * 100;
-  });
+  for (const RaceField::Friend& racer : raceField.onBar()) {
+    auto* mark = racer.entry->getAs<Node>("friend_sprite");
+    mark->setPosition(markX(racer.value), mark->getPositionY());
+  }
 }
 
 void TXDisplayScore::passFriends(int score) {
   // Every friend below the new total falls in this call, in list order; the field finds them
   // without looking at the others.
-  std::vector<Ref<Dictionary>> passed;
-  for (Dictionary* entry : raceField.takeBelow(score, this)) passed.emplace_back(entry);
-  for (const auto& entry : passed) {
-    const bool confetti = friendScore(entry.get()) >= personalHighScore;
-    const std::string name = textOf(entry.get(), "name");
+  const RaceField::Passing passing = raceField.takeBelow(score);
+  if (passing.passed.empty()) return;
+  std::unordered_set<const Object*> fallen;
+  for (const RaceField::Friend& racer : passing.passed) {
+    const bool confetti = racer.score >= personalHighScore;
+    const std::string name = textOf(racer.entry, "name");
     acrossEffect(kAcrossFriend, name, confetti);
     reportRace("friend", name, confetti);
-    friendEntries->remove(entry.get());
+    if (auto* mark = racer.entry->getAs<Node>("friend_sprite")) mark->removeFromParentAndCleanup(true);
+    fallen.insert(racer.entry);
   }
+  // The entries go last: until here the list keeps them (and what the banners read) alive.
+  friendEntries->removeIf([&](const Object* entry) { return fallen.count(entry) > 0; });
+  for (const RaceField::Friend& racer : passing.joining) showFriend(racer, false);
 }
 
 void TXDisplayScore::onPause(Object*) {

@@ -7,7 +7,6 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "game/RaceField.h"
-#include "game/RaceNameRounds.h"
 
 namespace eng {
 class MenuItem;
@@ -52,8 +51,12 @@ class TXDisplayScore : public eng::Layer {
   void acrossEffect(int kind, const std::string& text, bool confetti);
   void addConfetti();
   void labelAnimationPosition(eng::Point point, const std::string& text, int kind);
+  // Puts a racing friend's mark on the bar, with its name when the race starts.
+  void showFriend(const RaceField::Friend& racer, bool withName);
   void friendAnimationWithInfoDic(eng::Dictionary* entry, eng::Point point);
   void friendLabelAnimationWithInfoDic(eng::Dictionary* entry);
+  // Where a friend's mark stands on the bar (points) for its score as placed.
+  float markX(float value) const;
 
   bool bestsAvailable = false;
   int personalHighScore = 0;
@@ -74,6 +77,5 @@ class TXDisplayScore : public eng::Layer {
   eng::Point worldBestPoint;
   eng::Ref<eng::Array> friendEntries;
   RaceField raceField;
-  RaceNameRounds nameRounds;
   TXSpriteGlobe* globe = nullptr;
 };

@@ -14,40 +14,20 @@ using namespace eng;
 namespace {
 constexpr const char* kFont = "regular";
 constexpr const char* kPaperFile = "particle_paper.png";
-// A friend's name grows to this scale as it drops in, and shows for this long (seconds of
-// scheduler time) from its drop to its removal.
-constexpr float kNamePeakScale = 1.2f;
-constexpr float kNameShowSeconds = 0.2f + 0.1f + 2 + 0.1f;
 }  // namespace
 
 void TXDisplayScore::friendLabelAnimationWithInfoDic(Dictionary* entry) {
   auto* mark = entry->getAs<Node>("friend_sprite");
-  // Where every round is taken no name fits, however short: none is rendered for nothing.
-  if (!nameRounds.hasRoomAt(mark->getPositionX())) return;
   auto* name = entry->getAs<TXString>("name");
   LabelTTF* label = LabelTTF::create(name ? name->text : std::string(), kFont, 16);
-  // Friends with close scores take turns, so their names never print over each other.
-  const float halfWidth = label->getContentSize().width * kNamePeakScale / 2;
-  const std::optional<int> round =
-      nameRounds.place(mark->getPositionX() - halfWidth, mark->getPositionX() + halfWidth);
-  if (!round) return;
   label->setAnchorPoint({0.5f, 0.5f});
   label->setPosition(0, 5);
   label->setScale(0);
-  // The mark shows while its name does, even where another friend's mark stands for it.
-  raceField.setNameShowing(entry, true, this);
   mark->addChild(label);
-  // Plain pointers: the label runs only while its mark is on the bar, so while the bar holds the
-  // entry (a reference here would keep the entry, its mark and the label alive in a circle).
   label->runAction(Sequence::create(
-      {DelayTime::create(static_cast<float>(*round) * kNameShowSeconds),
-       Spawn::create({ScaleTo::create(0.2f, kNamePeakScale), MoveBy::create(0.2f, {0, -20})}),
+      {DelayTime::create(0), Spawn::create({ScaleTo::create(0.2f, 1.2f), MoveBy::create(0.2f, {0, -20})}),
        ScaleTo::create(0.1f, 1), DelayTime::create(2),
-       Spawn::create({ScaleTo::create(0.1f, 0), MoveBy::create(0.1f, {0, 20})}),
-       CallFuncN::create([this, entry](Node* shown) {
-         shown->removeFromParentAndCleanup(true);
-         raceField.setNameShowing(entry, false, this);
-       })}));
+       Spawn::create({ScaleTo::create(0.1f, 0), MoveBy::create(0.1f, {0, 20})}), RemoveSelf::create()}));
 }
 
 void TXDisplayScore::labelAnimationPosition(Point point, const std::string& text, int kind) {

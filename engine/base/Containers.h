@@ -26,6 +26,11 @@ class Array : public Object {
   void insert(std::size_t index, Object* object);
   void removeAt(std::size_t index);
   bool remove(Object* object);  // first occurrence
+  // Removes every object the predicate holds for, in one pass; the rest keep their order.
+  template <class Predicate>
+  void removeIf(Predicate predicate) {
+    std::erase_if(items_, [&](const Ref<Object>& r) { return predicate(static_cast<const Object*>(r.get())); });
+  }
   bool contains(const Object* object) const;
   void clear() { items_.clear(); }
 

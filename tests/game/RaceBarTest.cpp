@@ -8,9 +8,11 @@
 
 #include "TXLibrary/layers/TXString.h"
 #include "TXLibrary/storage/TXDBManager.h"
+#include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextNode.h"
+#include "engine/graphics/TextureCache.h"
 #include "game/GameObserver.h"
 #include "game/RaceField.h"
 #include "game/StartScene.h"
@@ -19,6 +21,7 @@
 #include "tests/game/FakePlatform.h"
 #include "tests/game/FrameCount.h"
 #include "tests/game/StageTest.h"
+#include "tests/support/DrawnAlphas.h"
 #include "tests/support/LogCapture.h"
 
 namespace tumbleroo::test {
@@ -81,6 +84,42 @@ Node* tagShowing(const TXDisplayScore* bar, const std::string& text) {
 
 Node* markOf(Object* entry) {
   return static_cast<Dictionary*>(entry)->getAs<Node>("friend_sprite");
+}
+
+// Built by appending: GCC 12's restrict check misreads "F" + std::string in Release.
+std::string friendName(int i) {
+  std::string name = "F";
+  name += std::to_string(i);
+  return name;
+}
+
+std::vector<FakeFriend> numberedFriends(int count, const std::function<long(int)>& scoreOf) {
+  std::vector<FakeFriend> friends;
+  for (int i = 0; i < count; ++i) friends.push_back({std::to_string(i), friendName(i), std::to_string(scoreOf(i))});
+  return friends;
+}
+
+// The name label under a friend's mark, or none when it is not (or no longer) there.
+const LabelTTF* nameOf(Object* entry) {
+  const Node* mark = markOf(entry);
+  if (!mark) return nullptr;
+  for (const auto& child : mark->getChildren()) {
+    if (auto* label = dynamic_cast<const LabelTTF*>(child.get())) return label;
+  }
+  return nullptr;
+}
+
+// Friends' marks the last frame drew.
+std::size_t marksDrawn() {
+  return alphasDrawnWith(TextureCache::shared()->addImage("gc_bar_arrow.png")).size();
+}
+
+std::vector<std::string> fallenSince(const std::vector<Race>& races, std::size_t from) {
+  std::vector<std::string> names;
+  for (std::size_t i = from; i < races.size(); ++i) {
+    if (races[i].kind == "friend") names.push_back(races[i].name);
+  }
+  return names;
 }
 
 class RaceBarTest : public StageTest {
@@ -297,149 +336,102 @@ TEST_F(RaceBarTest, HiddenFriendsStayOutOfTheRace) {
   EXPECT_EQ(bannerTexts(bar), (std::vector<std::string>{"Outstripped the Ada", "Outstripped the Cy"}));
 }
 
-// Where the friends' marks on the bar stand (points), in order.
-std::vector<float> marksOnBar(const TXDisplayScore* bar) {
-  std::vector<float> marks;
-  for (const auto& entry : *bar->getFriendEntries()) {
-    if (markOf(entry.get())->getParent() == bar) marks.push_back(markOf(entry.get())->getPositionX());
-  }
-  std::sort(marks.begin(), marks.end());
-  return marks;
-}
-
-// A mark on the bar covers the point x (points) with at least half of its width.
-bool aMarkShowsAt(const std::vector<float>& marks, float x) {
-  const auto next = std::lower_bound(marks.begin(), marks.end(), x);
-  return (next != marks.end() && *next - x < RaceField::kColumnWidth) ||
-         (next != marks.begin() && x - *std::prev(next) < RaceField::kColumnWidth);
-}
-bool aMarkShowsAt(const TXDisplayScore* bar, float x) { return aMarkShowsAt(marksOnBar(bar), x); }
-
-// Built by appending: GCC 12's restrict check misreads "F" + std::string in Release.
-std::string friendName(int i) {
-  std::string name = "F";
-  name += std::to_string(i);
-  return name;
-}
-
-// However many friends race, the bar draws at most one mark per column of half a mark's width;
-// every friend still in the race has a mark on it, and falls with a banner of its own, in list
-// order, exactly when the score passes its own.
-TEST_F(RaceBarTest, ManyFriendsShowAtMostOneMarkPerColumnAndEachFallsWithItsBanner) {
-  constexpr int kAllTime = 100000;
+// Each friend's mark stands where its score puts it, whoever its neighbours, and its name drops
+// in with every other name as the race starts; a mark leaves the bar only when its friend falls.
+TEST_F(RaceBarTest, EveryFriendHasItsOwnMarkAndNameFromTheStartUntilOvertaken) {
   struct Case {
     std::string what;
+    int allTime;
     int count;
     std::function<long(int)> scoreOf;  // friend i's score
-    int personal;
-    std::vector<int> totals;           // set one after the other
-    std::size_t marksAtMost;
+    int total;                         // passes the friends below it
   };
   const Case cases[] = {
-      {"three far apart", 3, [](int i) { return 20000L * (i + 1); }, 50000, {30000, 70000}, 3},
-      // 400 points of bar, a column every 7: at most 58 columns hold marks.
-      {"two thousand along the bar", 2000, [](int i) { return i * 50L; }, 1030, {75, 1003, 1060}, 58},
-      {"five hundred on one score", 500, [](int) { return 777L; }, 50000, {777, 778}, 1},
-      {"two thousand far beyond the bar", 2000, [](int i) { return 200000L + i * 100000L; }, 50000, {60000}, 2},
+      {"four within 30 points and one far ahead", 3000, 5, [](int i) { return i < 4 ? 1000L + 10 * i : 2500L; }, 1015},
+      {"two hundred, five points apart", 1000, 200, [](int i) { return 995L - 5 * i; }, 300},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     recorder.races.clear();
-    std::vector<FakeFriend> friends;
+    TXDisplayScore* bar = makeBar(500, c.allTime, numberedFriends(c.count, c.scoreOf));
+    const Array* entries = bar->getFriendEntries();
+    ASSERT_EQ(entries->count(), static_cast<std::size_t>(c.count));
+    step(framesFor(0.1));
+    EXPECT_EQ(marksDrawn(), static_cast<std::size_t>(c.count));
     for (int i = 0; i < c.count; ++i) {
-      friends.push_back({std::to_string(i), friendName(i), std::to_string(c.scoreOf(i))});
+      SCOPED_TRACE(i);
+      const Node* mark = markOf(entries->at(i));
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->getParent(), bar);
+      EXPECT_NEAR(mark->getPositionX(), 20 + 400.0 * static_cast<double>(c.scoreOf(i)) / c.allTime, 0.01);
+      // Every name is on its way down at once: seven frames into its 0.2 s growth to 1.2.
+      const LabelTTF* name = nameOf(entries->at(i));
+      ASSERT_NE(name, nullptr);
+      EXPECT_NEAR(name->getScale(), 0.7f, 0.001f);
+      EXPECT_EQ(alphasDrawnWith(name->getTexture()).size(), 1u);
     }
-    TXDisplayScore* bar = makeBar(c.personal, kAllTime, friends);
-    step(framesFor(8));  // the names have had their turns
-    std::vector<bool> racing(friends.size(), true);
-    for (const int total : c.totals) {
-      SCOPED_TRACE(total);
-      const std::size_t racesBefore = recorder.races.size();
-      const std::size_t bannersBefore = bannerTexts(bar).size();
-      bar->setScore(total);
-      std::vector<std::string> expected;
-      for (int i = 0; i < c.count; ++i) {
-        if (racing[i] && c.scoreOf(i) < total) {
-          expected.push_back(friendName(i));
-          racing[i] = false;
-        }
-      }
-      std::vector<std::string> fallen;
-      bool personal = false;
-      for (std::size_t i = racesBefore; i < recorder.races.size(); ++i) {
-        if (recorder.races[i].kind == "friend") fallen.push_back(recorder.races[i].name);
-        personal = personal || recorder.races[i].kind == "personal";
-      }
-      EXPECT_EQ(fallen, expected);
-      EXPECT_EQ(bannerTexts(bar).size() - bannersBefore, expected.size() + (personal ? 1 : 0));
-      EXPECT_EQ(bar->getFriendEntries()->count(),
-                static_cast<std::size_t>(std::count(racing.begin(), racing.end(), true)));
-      const std::vector<float> marks = marksOnBar(bar);
-      EXPECT_LE(marks.size(), c.marksAtMost);
-      for (const auto& entry : *bar->getFriendEntries()) {
-        const float x = markOf(entry.get())->getPositionX();
-        if (x > 480) continue;  // off the screen
-        ASSERT_TRUE(aMarkShowsAt(marks, x)) << static_cast<Dictionary*>(entry.get())->getAs<TXString>("name")->text;
-      }
-      step(framesFor(4));  // the banners have gone
+    step(framesFor(2.5));  // the names have gone, the marks stay
+    EXPECT_EQ(nameOf(entries->at(0)), nullptr);
+    EXPECT_EQ(marksDrawn(), static_cast<std::size_t>(c.count));
+
+    std::vector<Ref<Object>> before(entries->begin(), entries->end());
+    bar->setScore(c.total);
+    step(1);
+    std::vector<std::string> expected;
+    std::size_t racing = 0;
+    for (int i = 0; i < c.count; ++i) {
+      const bool passed = c.scoreOf(i) < c.total;
+      if (passed) expected.push_back(friendName(i));
+      racing += passed ? 0 : 1;
+      EXPECT_EQ(markOf(before[i].get())->getParent() == bar, !passed) << i;
     }
+    EXPECT_EQ(fallenSince(recorder.races, 0), expected);
+    EXPECT_EQ(marksDrawn(), racing);
+    EXPECT_EQ(entries->count(), racing);
     bar->removeFromParentAndCleanup(true);
   }
 }
 
-// The name label under a friend's mark, or none when it is not (or no longer) there.
-const Node* nameOf(Object* entry) {
-  for (const auto& child : markOf(entry)->getChildren()) {
-    if (dynamic_cast<const TextNode*>(child.get())) return child.get();
-  }
-  return nullptr;
-}
-
-TEST_F(RaceBarTest, FriendsWithCloseScoresTakeTurnsShowingTheirNames) {
-  // Four friends within 30 points of score (4 points of bar) and one far ahead.
-  TXDisplayScore* bar = makeBar(500, 3000,
-                                {{"a", "Ann", "1000"},
-                                 {"b", "Bob", "1010"},
-                                 {"c", "Cyd", "1020"},
-                                 {"d", "Dee", "1030"},
-                                 {"e", "Eve", "2500"}});
+// A list longer than any real one keeps the frame bounded: the bar draws the marks of the
+// friends who fall next, and every friend still falls in list order exactly when passed.
+TEST_F(RaceBarTest, AListPastTheMostMarksDrawsTheFriendsNextToFall) {
+  constexpr int kCount = static_cast<int>(RaceField::kMostMarks) + 300;
+  // Scores fall along the list, so the list's order and the score's are opposite.
+  const auto scoreOf = [](int i) { return 10L * (kCount - i); };
+  TXDisplayScore* bar = makeBar(50000, 100000, numberedFriends(kCount, scoreOf));
   const Array* entries = bar->getFriendEntries();
-  ASSERT_EQ(entries->count(), 5u);
-  // The crowded fourth has no round left: it shows no name, and a mark shows where it stands.
-  EXPECT_EQ(nameOf(entries->at(3)), nullptr);
-  EXPECT_TRUE(aMarkShowsAt(bar, markOf(entries->at(3))->getPositionX()));
-
-  std::vector<int> firstSeen(entries->count(), -1);
-  for (int frame = 0; frame < framesFor(8); ++frame) {
-    struct Shown {
-      std::size_t friendIndex;
-      float left, right;
-    };
-    std::vector<Shown> shown;
+  ASSERT_EQ(entries->count(), static_cast<std::size_t>(kCount));
+  step(framesFor(0.1));
+  // The lowest scores are the last of the list.
+  const auto drawnAreTheLowest = [&](std::size_t racing) {
+    EXPECT_EQ(marksDrawn(), std::min(racing, RaceField::kMostMarks));
     for (std::size_t i = 0; i < entries->count(); ++i) {
-      const Node* name = nameOf(entries->at(i));
-      if (!name || name->getScale() == 0) continue;
-      if (firstSeen[i] < 0) firstSeen[i] = frame;
-      const float half = name->getContentSize().width * name->getScale() / 2;
-      const float x = markOf(entries->at(i))->getPositionX();
-      shown.push_back({i, x - half, x + half});
+      const bool next = i >= entries->count() - std::min(racing, RaceField::kMostMarks);
+      const Node* mark = markOf(entries->at(i));
+      EXPECT_EQ(mark != nullptr && mark->getParent() == bar, next) << i;
     }
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      for (std::size_t j = i + 1; j < shown.size(); ++j) {
-        EXPECT_TRUE(shown[i].right <= shown[j].left || shown[j].right <= shown[i].left)
-            << "frame " << frame << ": friends " << shown[i].friendIndex << " and " << shown[j].friendIndex
-            << " overlap";
-      }
-    }
-    step(1);
-  }
-  // Ann and Eve at once, then Bob, then Cyd, each a whole showing (2.4 s) after the one before
-  // (to the frame: a first name's drop starts in the frame the bar enters the stage).
-  EXPECT_EQ(firstSeen[0], 0);
-  EXPECT_EQ(firstSeen[4], 0);
-  EXPECT_NEAR(firstSeen[1], framesFor(2.4), 1);
-  EXPECT_NEAR(firstSeen[2], framesFor(4.8), 1);
-  EXPECT_EQ(firstSeen[3], -1);
+  };
+  drawnAreTheLowest(kCount);
+  EXPECT_NE(nameOf(entries->last()), nullptr);
+
+  // 300 friends at once: the lowest 300 scores, the list's last 300.
+  bar->setScore(10 * 300 + 1);
+  std::vector<std::string> expected;
+  for (int i = kCount - 300; i < kCount; ++i) expected.push_back(friendName(i));
+  EXPECT_EQ(fallenSince(recorder.races, 0), expected);
+  step(1);
+  ASSERT_EQ(entries->count(), static_cast<std::size_t>(kCount - 300));
+  drawnAreTheLowest(kCount - 300);
+  // Marks that come onto the bar later stand where their scores put them, without a name.
+  const Node* joined = markOf(entries->last());
+  EXPECT_NEAR(joined->getPositionX(), 20 + 400.0 * scoreOf(kCount - 301) / 100000, 0.01);
+  EXPECT_EQ(nameOf(entries->last()), nullptr);
+
+  bar->setScore(10 * kCount + 1);
+  step(1);
+  EXPECT_EQ(entries->count(), 0u);
+  EXPECT_EQ(marksDrawn(), 0u);
+  EXPECT_EQ(fallenSince(recorder.races, 0).size(), static_cast<std::size_t>(kCount));
 }
 
 TEST_F(RaceBarTest, FriendNamesAreShownWholeAndNeverAsFormats) {
