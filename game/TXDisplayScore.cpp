@@ -157,6 +157,15 @@ void TXDisplayScore::startDelay(float) {
 
 void TXDisplayScore::setScore(int score) {
   if (!bestsAvailable || passedAllTime) return;
+  moveRace(score);
+  if (change.unshown > 0) {
+    logf("[TXDisplayScore] %d banners of the score %d not shown: one change of the score shows %d", change.unshown,
+         score, kMostBannersPerChange);
+  }
+  change = {};
+}
+
+void TXDisplayScore::moveRace(int score) {
   if (score > personalHighScore && !passedPersonal) {
     passPersonalBest(score);
   } else if (score > allTimeHighScore) {

@@ -10,6 +10,7 @@
 
 namespace eng {
 class MenuItem;
+class ParticleSystem;
 class Sprite;
 }  // namespace eng
 class TXSpriteGlobe;
@@ -23,6 +24,11 @@ class TXDisplayScore : public eng::Layer {
   static constexpr int kTagMyBest = 1001;
   static constexpr int kTagWorldBest = 1002;
   static constexpr int kBannerZ = 2147483646;
+  // Banners one change of the score shows at most; past them the friends still fall and are
+  // reported, without a banner. A hit adds at most 800 points (a top grade in the longest
+  // combo), and no ordinary friends list has twenty friends within that; twenty banners
+  // dropping onto one spot at once already lie twenty deep.
+  static constexpr int kMostBannersPerChange = 20;
 
   static TXDisplayScore* node();
   bool init() override;
@@ -46,9 +52,13 @@ class TXDisplayScore : public eng::Layer {
  private:
   void loadFriendsScore();
   void startDelay(float dt);
+  // setScore's steps for one change of the score.
+  void moveRace(int score);
   void passPersonalBest(int score);
   void passFriends(int score);
   void acrossEffect(int kind, const std::string& text, bool confetti);
+  // Paper confetti for one more banner: the banners of one change of the score share one
+  // system, 150 particles each, and its picture is loaded afresh once per change.
   void addConfetti();
   void labelAnimationPosition(eng::Point point, const std::string& text, int kind);
   // Puts a racing friend's mark on the bar, with its name when the race starts.
@@ -77,5 +87,13 @@ class TXDisplayScore : public eng::Layer {
   eng::Point worldBestPoint;
   eng::Ref<eng::Array> friendEntries;
   RaceField raceField;
+  // The change of the score being handled: the banners it started, those left unshown past
+  // kMostBannersPerChange, and the confetti system they share (a child of the layer).
+  struct ScoreChange {
+    int banners = 0;
+    int unshown = 0;
+    eng::ParticleSystem* confetti = nullptr;
+  };
+  ScoreChange change;
   TXSpriteGlobe* globe = nullptr;
 };

@@ -49,6 +49,11 @@ void TXDisplayScore::labelAnimationPosition(Point point, const std::string& text
 }
 
 void TXDisplayScore::acrossEffect(int kind, const std::string& text, bool confetti) {
+  if (change.banners == kMostBannersPerChange) {
+    ++change.unshown;
+    return;
+  }
+  ++change.banners;
   const Size win = TUSize::winSize();
   Sprite* banner =
       Sprite::create(kind == kAcrossPersonal ? "scorebar_new_personal.png" : "scorebar_win_friend.png");
@@ -75,12 +80,18 @@ void TXDisplayScore::acrossEffect(int kind, const std::string& text, bool confet
 }
 
 void TXDisplayScore::addConfetti() {
-  // Loaded afresh each time: any cached copy is dropped first.
+  constexpr unsigned kParticlesPerBanner = 150;
+  if (ParticleSystem* shared = change.confetti) {
+    shared->setTotalParticles(shared->getTotalParticles() + kParticlesPerBanner);
+    shared->setEmissionRate(static_cast<float>(shared->getTotalParticles()) / shared->getLife());
+    return;
+  }
+  // Loaded afresh: any cached copy is dropped first.
   TextureCache::shared()->removeTextureForKey(kPaperFile);
   ParticleSystem* paper = ParticleSystem::createSnow();
   paper->setTexture(TextureCache::shared()->addImage(kPaperFile));
   addChild(paper, 0);
-  paper->setTotalParticles(150);
+  paper->setTotalParticles(kParticlesPerBanner);
   paper->setDuration(1.5f);
   paper->setLife(0.35f);
   paper->setLifeVar(1);
@@ -94,4 +105,5 @@ void TXDisplayScore::addConfetti() {
   paper->setStartSpin(90);
   paper->setStartSpinVar(100);
   paper->setEmissionRate(static_cast<float>(paper->getTotalParticles()) / paper->getLife());
+  change.confetti = paper;
 }

@@ -239,20 +239,57 @@ TEST_F(RaceBarTest, OneScorePassingTwoFriendsShowsTwoBannersInListOrder) {
 TEST_F(RaceBarTest, ConfettiForAFriendAtOrAboveThePersonalBest) {
   struct Case {
     const char* friendScore;
-    int score;
+    std::vector<int> totals;  // set one after the other
     bool friendConfetti;
-    std::size_t systems;  // the personal best's own banner brings confetti too
+    // Particles of each confetti system: the banners of one change of the score share one, and
+    // the personal best's own banner brings confetti too.
+    std::vector<unsigned> particles;
   };
-  for (const Case c : {Case{"499", 500, false, 0}, Case{"500", 501, true, 2}, Case{"600", 601, true, 2}}) {
+  const Case cases[] = {{"499", {500}, false, {}}, {"500", {501}, true, {300}}, {"600", {550, 601}, true, {150, 150}}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.friendScore);
     recorder.races.clear();
     TXDisplayScore* bar = makeBar(500, 1000, {{"f", "Fay", c.friendScore}});
-    bar->setScore(c.score);
+    for (const int total : c.totals) bar->setScore(total);
     ASSERT_FALSE(recorder.races.empty());
     EXPECT_EQ(recorder.races.back(), (Race{"friend", "Fay", c.friendConfetti}));
-    EXPECT_EQ(confetti(bar).size(), c.systems);
+    std::vector<unsigned> particles;
+    for (const ParticleSystem* system : confetti(bar)) particles.push_back(system->getTotalParticles());
+    EXPECT_EQ(particles, c.particles);
     bar->removeFromParentAndCleanup(true);
   }
+}
+
+// One hit past hundreds of friends: the banners of a change of the score are bounded, their
+// confetti is one system whose picture is loaded once, and every friend still falls and is told.
+TEST_F(RaceBarTest, HundredsOfFriendsOvertakenAtOnceShowTheFirstBannersWithOneConfetti) {
+  constexpr int kEach = 300;
+  // Two crowds above the personal best: 600 to 700 and 900 to 1000.
+  TXDisplayScore* bar = makeBar(500, 2000, numberedFriends(2 * kEach, [](int i) {
+                                  return (i < kEach ? 600L : 900L) + (i % kEach) / 3;
+                                }));
+  constexpr auto kMost = static_cast<std::size_t>(TXDisplayScore::kMostBannersPerChange);
+  LogCapture log;
+  bar->setScore(800);
+  std::vector<std::string> shown = {"Achieved a new high score"};
+  for (std::size_t i = 0; i + 1 < kMost; ++i) shown.push_back("Outstripped the " + friendName(static_cast<int>(i)));
+  EXPECT_EQ(bannerTexts(bar), shown);
+  EXPECT_EQ(log.count("281 banners of the score 800 not shown"), 1u) << log.dump();
+  ASSERT_EQ(recorder.races.size(), 1u + kEach);
+  EXPECT_EQ(recorder.races.back(), (Race{"friend", friendName(kEach - 1), true}));
+  ASSERT_EQ(confetti(bar).size(), 1u);
+  ParticleSystem* first = confetti(bar).front();
+  EXPECT_EQ(first->getTotalParticles(), 150u * kMost);
+  EXPECT_EQ(bar->getFriendEntries()->count(), static_cast<std::size_t>(kEach));
+
+  // The next change loads the picture afresh for its own confetti.
+  bar->setScore(1001);
+  ASSERT_EQ(confetti(bar).size(), 2u);
+  EXPECT_EQ(confetti(bar).back()->getTotalParticles(), 150u * kMost);
+  EXPECT_NE(confetti(bar).back()->getTexture(), first->getTexture());
+  EXPECT_EQ(recorder.races.size(), 1u + 2 * kEach);
+  EXPECT_EQ(bannerTexts(bar).size(), 2 * kMost);
+  EXPECT_EQ(bar->getFriendEntries()->count(), 0u);
 }
 
 TEST_F(RaceBarTest, EqualScoresOvertakeNothing) {
@@ -415,10 +452,13 @@ TEST_F(RaceBarTest, AListPastTheMostMarksDrawsTheFriendsNextToFall) {
   EXPECT_NE(nameOf(entries->last()), nullptr);
 
   // 300 friends at once: the lowest 300 scores, the list's last 300.
+  LogCapture log;
   bar->setScore(10 * 300 + 1);
   std::vector<std::string> expected;
   for (int i = kCount - 300; i < kCount; ++i) expected.push_back(friendName(i));
   EXPECT_EQ(fallenSince(recorder.races, 0), expected);
+  EXPECT_EQ(bannerTexts(bar).size(), static_cast<std::size_t>(TXDisplayScore::kMostBannersPerChange));
+  EXPECT_EQ(log.count("banners of the score 3001 not shown"), 1u) << log.dump();
   step(1);
   ASSERT_EQ(entries->count(), static_cast<std::size_t>(kCount - 300));
   drawnAreTheLowest(kCount - 300);

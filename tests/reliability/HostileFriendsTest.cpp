@@ -129,12 +129,15 @@ class HostileFriendsTest : public SessionTest {
       const auto* entry = bar->getFriendEntries()->atAs<eng::Dictionary>(i);
       EXPECT_EQ(entry->getAs<TXString>("name")->text, expected[i].name) << "friend " << i;
     }
-    // Past every friend at once: a banner each, and the game runs on.
+    // Past every friend at once, and the personal best first: a banner each for as many as one
+    // change of the score shows, and the game runs on.
     bar->setScore(200);
     const std::vector<std::string> texts = textsBelow(bar);
-    for (const Friend& f : expected) {
+    const auto bannered = static_cast<std::size_t>(TXDisplayScore::kMostBannersPerChange - 1);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const Friend& f = expected[i];
       if (f.name.empty()) continue;  // a banner without a name carries no label
-      EXPECT_EQ(std::count(texts.begin(), texts.end(), "Outstripped the " + f.name), 1) << f.id;
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), "Outstripped the " + f.name), i < bannered ? 1 : 0) << f.id;
     }
     step(framesFor(1.0));
   }
