@@ -37,6 +37,7 @@ bool StampLayer::init() {
   zoneSprite->setAnchorPoint({0, 0});
   zoneSprite->setPosition(0, 0);
   zoneSprite->setOpacity(0);
+  zoneSprite->setCascadeOpacity(true);  // the items on the strip fade in with it
   addChild(zoneSprite, kZoneZ);
 
   // The game scene's stone burst, without spin; it gets a position at each collection.

@@ -60,6 +60,7 @@ void TXDisplayScore::acrossEffect(int kind, const std::string& text, bool confet
   banner->setAnchorPoint({0.5f, 0});
   banner->setPosition(win.width / 2, win.height);
   banner->setOpacity(0);
+  banner->setCascadeOpacity(true);  // its label fades in and out with it
   addChild(banner, kBannerZ);
   if (!text.empty()) {
     // The name is data: joined to the words, never used as a format.

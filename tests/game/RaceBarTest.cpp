@@ -292,6 +292,32 @@ TEST_F(RaceBarTest, HundredsOfFriendsOvertakenAtOnceShowTheFirstBannersWithOneCo
   EXPECT_EQ(bar->getFriendEntries()->count(), 0u);
 }
 
+// Mid-fade, in and out, the banner's text is drawn exactly as transparent as its picture.
+TEST_F(RaceBarTest, BannerTextsFadeInAndOutWithTheirBanners) {
+  TXDisplayScore* bar = makeBar(500, 1000, {{"f", "Fay", "600"}});
+  bar->setScore(601);  // the personal best's banner and Fay's
+  std::vector<const Node*> banners;
+  for (const auto& child : bar->getChildren()) {
+    if (child->getZOrder() == TXDisplayScore::kBannerZ) banners.push_back(child.get());
+  }
+  ASSERT_EQ(banners.size(), 2u);
+  // 0.3 s into the 0.6 s fade-in; 0.1 s into the 0.25 s fade-out, which starts at 2.43 s.
+  for (const int frames : {framesFor(0.3), framesFor(2.53 - 0.3)}) {
+    step(frames);
+    for (const Node* banner : banners) {
+      const auto* picture = static_cast<const Sprite*>(banner);
+      const auto* label = dynamic_cast<const LabelTTF*>(banner->getChildren().front().get());
+      ASSERT_NE(label, nullptr);
+      const std::vector<int> drawn = alphasDrawnWith(picture->getTexture());
+      ASSERT_FALSE(drawn.empty());
+      const int alpha = drawn.back();
+      EXPECT_GT(alpha, 0);
+      EXPECT_LT(alpha, 255);
+      EXPECT_EQ(alphasDrawnWith(label->getTexture()), std::vector<int>{alpha}) << label->getString();
+    }
+  }
+}
+
 TEST_F(RaceBarTest, EqualScoresOvertakeNothing) {
   TXDisplayScore* bar = makeBar(500, 1000, {{"f", "Fay", "400"}});
   bar->setScore(400);

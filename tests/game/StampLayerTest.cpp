@@ -345,20 +345,22 @@ TEST_F(StampLayerTest, WithoutCollectionsTheModeLastsTheLongestFlightAndThreeQua
   }
 }
 
-TEST_F(StampLayerTest, TheStripFadesInByItselfWhileItsItemsAreDrawnWholeFromTheirLaunch) {
+TEST_F(StampLayerTest, TheItemsOnTheStripFadeInWithIt) {
   StampLayer* stamp = openStamp(3);
   ASSERT_NE(stamp, nullptr);
   const Texture* strip = TextureCache::shared()->addImage("stamp_zone.png");
   const std::vector<const Texture*> itemParts = {TextureCache::shared()->addImage("stamp_item_bg.png"),
                                                  TextureCache::shared()->addImage("stamp_item_x2.png")};
-  const std::vector<int> whole(3, 255);  // one quad of each part per item
-  // The tap's frame is the first of the strip's half-second fade-in.
-  ASSERT_EQ(alphasDrawnWith(strip).size(), 1u);
-  EXPECT_LT(alphasDrawnWith(strip).front(), 255 / 20);
-  for (const Texture* part : itemParts) EXPECT_EQ(alphasDrawnWith(part), whole);
-  step(framesFor(0.5));
+  // The tap's frame is the first of the strip's half-second fade-in; then halfway and done.
+  for (const int frames : {0, framesFor(0.25), framesFor(0.25)}) {
+    SCOPED_TRACE(frames);
+    step(frames);
+    const std::vector<int> stripDrawn = alphasDrawnWith(strip);
+    ASSERT_EQ(stripDrawn.size(), 1u);
+    // One quad of each part per item, each as transparent as the strip.
+    for (const Texture* part : itemParts) EXPECT_EQ(alphasDrawnWith(part), std::vector<int>(3, stripDrawn.front()));
+  }
   EXPECT_EQ(alphasDrawnWith(strip), std::vector<int>{255});
-  for (const Texture* part : itemParts) EXPECT_EQ(alphasDrawnWith(part), whole);
 }
 
 TEST_F(StampLayerTest, AStripTapThatMissesDoesNothingAtAll) {
