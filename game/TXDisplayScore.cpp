@@ -1,6 +1,7 @@
 #include "game/TXDisplayScore.h"
 
 #include <unordered_set>
+#include <vector>
 
 #include "TXLibrary/bridge/TXConnector.h"
 #include "TXLibrary/layers/TUSize.h"
@@ -109,9 +110,19 @@ void TXDisplayScore::loadFriendsScore() {
   friendEntries = Ref<Array>(Array::create());
   Array* records = TXConnector::shared()->getFriendDicArray();
   if (!records) return;
+  std::vector<Dictionary*> friends;
+  std::vector<std::string> ids;
   for (const auto& object : *records) {
-    auto* record = dynamic_cast<Dictionary*>(object.get());
-    if (!record || !TXDBManager::shared()->checkPlayerID(textOf(record, "id"))) continue;
+    if (auto* record = dynamic_cast<Dictionary*>(object.get())) {
+      friends.push_back(record);
+      ids.push_back(textOf(record, "id"));
+    }
+  }
+  // Whom the player hid, asked of the store once for the whole list.
+  const std::vector<bool> shown = TXDBManager::shared()->checkPlayerIDs(ids);
+  for (std::size_t i = 0; i < friends.size(); ++i) {
+    if (!shown[i]) continue;
+    const Dictionary* record = friends[i];
     const std::string score = textOf(record, "highScore");
     Dictionary* entry = Dictionary::create();
     entry->set("highScore", TXString::string(score));

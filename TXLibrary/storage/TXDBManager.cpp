@@ -109,6 +109,17 @@ bool TXDBManager::checkPlayerID(const std::string& friendId) const {
   return !(store && store->getBoolForKey(friendKey(friendId).c_str(), false));
 }
 
+std::vector<bool> TXDBManager::checkPlayerIDs(const std::vector<std::string>& friendIds) const {
+  TXXMLDatabase* store = TXXMLDatabase::sharedUserDefault();
+  if (!store) return std::vector<bool>(friendIds.size(), true);
+  std::vector<std::string> keys;
+  keys.reserve(friendIds.size());
+  for (const std::string& id : friendIds) keys.push_back(friendKey(id));
+  std::vector<bool> shown = store->getBoolsForKeys(keys, false);
+  shown.flip();  // stored true means hidden
+  return shown;
+}
+
 eng::Array* TXDBManager::getMoregamesDicArray() {
   if (moreGamesFailedAtFrame) {
     const eng::Director* director = eng::Director::shared();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "TXLibrary/bridge/TNHttp.h"
 #include "engine/base/Containers.h"
@@ -40,6 +41,9 @@ class TXDBManager : public eng::Object, public TNHttpDelegate {
   void setPlayerID(const std::string& friendId, bool shown);
   // True unless the friend was hidden.
   bool checkPlayerID(const std::string& friendId) const;
+  // checkPlayerID of every friend, from one look at the store: a list of thousands would open
+  // and look at the file thousands of times in one frame.
+  std::vector<bool> checkPlayerIDs(const std::vector<std::string>& friendIds) const;
 
   // What the more-games answer may be: the game's own list is a few games of a few hundred bytes.
   static constexpr std::size_t kMaxMoreGamesBytes = 256u * 1024u;

@@ -87,6 +87,15 @@ std::string TXXMLDatabase::getStringForKey(const char* key, const std::string& d
   return txxml::getValueForKey(m_sFilePath, key).value_or(defaultValue);
 }
 
+std::vector<bool> TXXMLDatabase::getBoolsForKeys(const std::vector<std::string>& keys, bool defaultValue) {
+  std::vector<bool> bools;
+  bools.reserve(keys.size());
+  for (const auto& value : txxml::getValuesForKeys(m_sFilePath, keys)) {
+    bools.push_back(value ? *value == "true" : defaultValue);
+  }
+  return bools;
+}
+
 void TXXMLDatabase::setBoolForKey(const char* key, bool value) { setStringForKey(key, value ? "true" : "false"); }
 
 void TXXMLDatabase::setIntegerForKey(const char* key, int value) { setStringForKey(key, std::to_string(value)); }

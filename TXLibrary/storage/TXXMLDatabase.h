@@ -4,6 +4,7 @@
 // it at once; values are text:
 // bool "true"/"false", integer "%d", float and double "%f".
 #include <string>
+#include <vector>
 
 class TXXMLDatabase {
  public:
@@ -20,6 +21,8 @@ class TXXMLDatabase {
   float getFloatForKey(const char* key, float defaultValue);
   double getDoubleForKey(const char* key, double defaultValue);
   std::string getStringForKey(const char* key, const std::string& defaultValue);
+  // getBoolForKey of every key, from one reading of the file.
+  std::vector<bool> getBoolsForKeys(const std::vector<std::string>& keys, bool defaultValue);
 
   // A missing key (nullptr) makes these do nothing; see txxml::setValueForKey for what is refused.
   void setBoolForKey(const char* key, bool value);

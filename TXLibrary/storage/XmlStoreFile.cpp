@@ -397,6 +397,17 @@ std::optional<std::string> getValueForKey(const std::string& path, const char* k
   return found->second;
 }
 
+std::vector<std::optional<std::string>> getValuesForKeys(const std::string& path, const std::vector<std::string>& keys) {
+  std::vector<std::optional<std::string>> values(keys.size());
+  const auto* read = readValues(path);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (!isValidKey(keys[i].c_str()) || !read) continue;
+    const auto found = read->find(keys[i]);
+    if (found != read->end()) values[i] = found->second;
+  }
+  return values;
+}
+
 void setValueForKey(const std::string& path, const char* key, const std::string& value) {
   if (!isValidKey(key)) return;
   if (!isStorableText(value)) {

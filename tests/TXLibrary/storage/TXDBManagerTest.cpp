@@ -134,6 +134,27 @@ TEST_F(TXDBManagerTest, AFriendIdThatMakesNoXmlNameIsNeverStoredAndStaysShown) {
   EXPECT_TRUE(log.contains("refused")) << log.dump();
 }
 
+// The whole friends list at once gives what asking for each friend gives, from any store.
+TEST_F(TXDBManagerTest, AListOfFriendsIsAnsweredAsEachFriendAlone) {
+  const std::vector<std::string> ids = {"101", "202", "303", "404", "505", "1 <2>", ""};
+  const std::string root = "<?xml version=\"1.0\"?>\n<txdatabaseRoot>";
+  const std::string stores[] = {
+      root + "<id101>true</id101><id202>false</id202><id404>TRUE</id404></txdatabaseRoot>",
+      root + "<id505>false</id505><id505>true</id505><id>true</id><id101>tr<b/>ue</id101></txdatabaseRoot>",
+      root + "<id101>true</id101><id202>true",  // cut off: what can be read counts
+      "",
+  };
+  for (const std::string& store : stores) {
+    SCOPED_TRACE(store);
+    restart();
+    writeStore(store);
+    std::vector<bool> each;
+    for (const std::string& id : ids) each.push_back(TXDBManager::shared()->checkPlayerID(id));
+    EXPECT_EQ(TXDBManager::shared()->checkPlayerIDs(ids), each);
+  }
+  EXPECT_EQ(TXDBManager::shared()->checkPlayerIDs({}), std::vector<bool>{});
+}
+
 // The more-games request against the local test server; TUMBLEROO_MOREGAMES_URL points at it.
 class TXDBManagerMoreGamesTest : public HttpServerTest {
  protected:
