@@ -57,6 +57,7 @@ void TXConnector::resetForTesting() {
   connector.openFeintDelegate = nullptr;
   connector.isOpenFeintLogin = false;
   connector.friendRecords.reset();
+  connector.friendRecordsJson.reset();
   connector.needsInit = true;
   eng::Director::shared()->getScheduler()->unschedule(&connector, eng::selector(&TXConnector::checkPurchase));
 }
@@ -156,9 +157,13 @@ eng::Array* TXConnector::getFriendDicArray() {
   const std::optional<std::string> json = friendsJson();
   if (!json) return friendRecords.get();
   TXAndroidLog("getFriendsJsonJNI : " + TDJson::loggedText(*json) + " ");
+  // Every game and every opening of the friends panel asks again, and the list seldom changes:
+  // the same text gives the same records, without converting thousands of friends once more.
+  if (json == friendRecordsJson) return friendRecords.get();
   eng::Ref<eng::Array> keys(eng::Array::create());
   for (const char* key : kFriendRecordKeys) keys->add(TXString::string(key));
   friendRecords = eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(json->c_str(), keys.get()));
+  friendRecordsJson = json;
   return friendRecords.get();
 }
 

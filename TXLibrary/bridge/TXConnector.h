@@ -2,6 +2,7 @@
 // The library's single door to the app's Java part: OpenFeint scores, leaderboards,
 // achievements and friends, Facebook and Twitter, the advertising banner and web links.
 // Failures are never reported: the operations fall back to 0, false or the previous list.
+#include <optional>
 #include <string>
 
 #include "TXLibrary/bridge/TXOpenFeintDelegate.h"
@@ -89,6 +90,7 @@ class TXConnector : public eng::Object {
   TXOpenFeintDelegate* openFeintDelegate = nullptr;
   bool isOpenFeintLogin = false;
   eng::Ref<eng::Array> friendRecords;
+  std::optional<std::string> friendRecordsJson;  // the text friendRecords were converted from
   bool needsInit = true;
   float purchaseWaited = 0;  // seconds of scheduler time since the purchase was asked for
   TXPlatformAnswers* platformAnswers = nullptr;

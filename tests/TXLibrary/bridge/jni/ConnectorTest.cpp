@@ -157,6 +157,26 @@ TEST_F(TXConnectorTest, WithoutAnAnswerThePreviousFriendListStays) {
   EXPECT_EQ(connector->getFriendDicArray(), nullptr);
 }
 
+TEST_F(TXConnectorTest, TheSameFriendsTextGivesTheSameRecordsWithoutConvertingAgain) {
+  standIn::setFriendsJson(u"[{\"id\":\"1\",\"name\":\"Ann\"}]");
+  eng::Array* first = connector->getFriendDicArray();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(connector->getFriendDicArray(), first);
+  EXPECT_EQ(log.count("[TDJson] - start -"), 1u) << log.dump();
+  EXPECT_EQ(log.count("getFriendsJsonJNI : "), 2u) << "every answer is still logged";
+
+  standIn::setFriendsJson(u"[{\"id\":\"1\",\"name\":\"Bea\"}]");
+  eng::Array* changed = connector->getFriendDicArray();
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(records(changed).front()[1], "name=Bea");
+  EXPECT_EQ(log.count("[TDJson] - start -"), 2u);
+
+  // A text that is no list stores none, again and again.
+  standIn::setFriendsJson(u"{}");
+  EXPECT_EQ(connector->getFriendDicArray(), nullptr);
+  EXPECT_EQ(connector->getFriendDicArray(), nullptr);
+}
+
 class CountingDelegate : public TXOpenFeintDelegate {
  public:
   void openFeintDidLogin() override { ++logins; }
