@@ -8,6 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/graphics/GlyphCache.h"
 #include "engine/graphics/PngDecoder.h"
 
 namespace eng {
@@ -19,11 +20,11 @@ struct LineSpan {
   float width = 0;                 // points
 };
 
-// The advances of the characters of one text, each character's loaded once: names and lines
+// The advances of the characters of one text, each character's looked up once: names and lines
 // repeat a few characters many times.
 class Advances {
  public:
-  Advances(FT_Face face, std::size_t& loads) : face_(face), loads_(loads) {}
+  Advances(GlyphCache& glyphs, std::size_t& loads) : glyphs_(glyphs), loads_(loads) {}
   float of(char32_t c) {
     if (c == U'\n') return 0;
     if (c < kSmall) {
@@ -39,10 +40,9 @@ class Advances {
   static constexpr char32_t kSmall = 256;
   float load(char32_t c) {
     ++loads_;
-    if (FT_Load_Char(face_, c, FT_LOAD_DEFAULT) != 0) return 0;
-    return static_cast<float>(face_->glyph->advance.x) / 64.0f;
+    return glyphs_.advance(c);
   }
-  FT_Face face_;
+  GlyphCache& glyphs_;
   std::size_t& loads_;
   std::optional<float> small_[kSmall];
   std::unordered_map<char32_t, float> large_;
@@ -95,14 +95,12 @@ std::vector<LineSpan> breakLines(std::u32string_view text, const std::vector<flo
   return lines;
 }
 
-void blitGlyph(const FT_Bitmap& bitmap, int left, int top, TextImage& out) {
-  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < 0) return;
-  for (unsigned row = 0; row < bitmap.rows; ++row) {
+void blitGlyph(const GlyphBitmap& glyph, int left, int top, TextImage& out) {
+  for (unsigned row = 0; row < glyph.rows; ++row) {
     const int y = top + static_cast<int>(row);
     if (y < 0 || y >= out.height) continue;
-    const unsigned char* src =
-        bitmap.buffer + static_cast<std::size_t>(row) * static_cast<unsigned>(bitmap.pitch);
-    for (unsigned col = 0; col < bitmap.width; ++col) {
+    const std::uint8_t* src = glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width;
+    for (unsigned col = 0; col < glyph.width; ++col) {
       const int x = left + static_cast<int>(col);
       if (x < 0 || x >= out.width) continue;
       std::uint8_t& alpha = out.rgba[(static_cast<std::size_t>(y) * static_cast<unsigned>(out.width) +
@@ -119,7 +117,8 @@ void blitGlyph(const FT_Bitmap& bitmap, int left, int top, TextImage& out) {
 void renderText(FT_FaceRec_* face, std::u32string_view text, Size dimensions, TextAlignment alignment,
                 TextImage& out) {
   out.glyphLoads = 0;
-  Advances advance(face, out.glyphLoads);
+  GlyphCache& glyphs = GlyphCache::of(face);
+  Advances advance(glyphs, out.glyphLoads);
   std::vector<float> advances(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) advances[i] = advance.of(text[i]);
   const std::vector<LineSpan> lines = breakLines(text, advances, dimensions.width);
@@ -158,10 +157,9 @@ void renderText(FT_FaceRec_* face, std::u32string_view text, Size dimensions, Te
       if (pen > static_cast<float>(out.width) + lineHeight) break;
       if (pen + advances[i] + lineHeight >= 0) {
         ++out.glyphLoads;
-        if (FT_Load_Char(face, text[i], FT_LOAD_RENDER) == 0) {
-          const FT_GlyphSlot glyph = face->glyph;
-          blitGlyph(glyph->bitmap, static_cast<int>(std::lround(pen)) + glyph->bitmap_left,
-                    static_cast<int>(baseline) - glyph->bitmap_top, out);
+        if (const GlyphBitmap* glyph = glyphs.bitmap(text[i])) {
+          blitGlyph(*glyph, static_cast<int>(std::lround(pen)) + glyph->left, static_cast<int>(baseline) - glyph->top,
+                    out);
         }
       }
       pen += advances[i];

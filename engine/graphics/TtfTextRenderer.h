@@ -21,8 +21,8 @@ struct TextImage {
   // the content, cut at kMaxPictureSide pixels a side.
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;
-  // FreeType glyph loads the picture took: one per distinct character for the layout, one per
-  // glyph that reaches the picture (a text far longer than the picture costs no more).
+  // Glyphs the picture took (from FreeType or kept): one per distinct character for the layout,
+  // one per glyph that reaches the picture (a text far longer than the picture costs no more).
   std::size_t glyphLoads = 0;
 };
 

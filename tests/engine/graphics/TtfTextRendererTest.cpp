@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "engine/graphics/FontFaceCache.h"
 #include "engine/graphics/FontFiles.h"
+#include "engine/graphics/GlyphCache.h"
 #include "engine/graphics/Utf8.h"
 
 namespace tumbleroo::test {
@@ -53,6 +58,43 @@ TEST(TtfTextRenderer, AHugeTextRendersOnlyTheGlyphsThatReachItsPicture) {
     EXPECT_TRUE(huge.rgba == shown.rgba) << "the visible part differs";
     EXPECT_LE(huge.glyphLoads, shown.glyphLoads) << "glyphs rendered that the picture does not show";
   }
+}
+
+FT_Face freshFace(FT_Library library) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, eng::fontFileForName("regular").c_str(), 0, &face) != 0) return nullptr;
+  FT_Set_Char_Size(face, 0, 16 * 64, 72, 72);
+  return face;
+}
+
+// Glyphs kept with a face give the very picture FreeType renders afresh, also for a text of more
+// distinct characters than a face keeps.
+TEST(TtfTextRenderer, KeptGlyphsRenderTheSamePictureAsFreshOnes) {
+  FT_Library library = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&library), 0);
+  std::u32string many;
+  for (char32_t c = 0x100; many.size() < eng::GlyphCache::kMostGlyphs + 500; ++c) many += c;
+  // No character twice, so the first face renders every glyph afresh.
+  for (const std::u32string& text : {std::u32string(U"Outsripd h\nFn42A"), many}) {
+    FT_Face fresh = freshFace(library);
+    FT_Face keeping = freshFace(library);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(keeping, nullptr);
+    eng::TextImage unkept;
+    eng::renderText(fresh, text, {300, 0}, TextAlignment::Center, unkept);
+    eng::TextImage scratch;
+    for (const char32_t c : text) eng::renderText(keeping, std::u32string(1, c), {}, TextAlignment::Left, scratch);
+    eng::TextImage kept;
+    eng::renderText(keeping, text, {300, 0}, TextAlignment::Center, kept);
+    EXPECT_EQ(kept.width, unkept.width);
+    EXPECT_EQ(kept.height, unkept.height);
+    EXPECT_TRUE(kept.rgba == unkept.rgba) << "kept glyphs drew otherwise";
+    EXPECT_TRUE(std::any_of(kept.rgba.begin(), kept.rgba.end(), [](std::uint8_t v) { return v > 0 && v < 255; }))
+        << "nothing was drawn";
+    FT_Done_Face(fresh);  // frees the glyphs kept with it
+    FT_Done_Face(keeping);
+  }
+  FT_Done_FreeType(library);
 }
 
 }  // namespace
