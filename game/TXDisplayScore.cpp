@@ -1,5 +1,6 @@
 #include "game/TXDisplayScore.h"
 
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -14,7 +15,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "game/GameObserver.h"
-#include "game/RaceScoreText.h"
 #include "game/StartScene.h"
 #include "game/TXPauseScene.h"
 #include "game/TXSpriteGlobe.h"
@@ -30,11 +30,6 @@ constexpr float kStartDelaySeconds = 1;
 constexpr float kArrowFadeSeconds = 0.3f;
 constexpr float kArrowReturnSeconds = 0.5f;
 constexpr Point kGlobeOffset{424, -13};  // x from the left, y from the window's top
-
-std::string textOf(const Dictionary* d, const char* key) {
-  auto* s = d ? d->getAs<TXString>(key) : nullptr;
-  return s ? s->text : std::string();
-}
 
 void reportRace(const char* kind, const std::string& name, bool confetti) {
   if (GameObserver* observer = StartScene::getObserver()) observer->onRace(kind, name, confetti);
@@ -110,35 +105,25 @@ void TXDisplayScore::loadFriendsScore() {
   friendEntries = Ref<Array>(Array::create());
   Array* records = TXConnector::shared()->getFriendDicArray();
   if (!records) return;
-  std::vector<Dictionary*> friends;
-  std::vector<std::string> ids;
-  for (const auto& object : *records) {
-    if (auto* record = dynamic_cast<Dictionary*>(object.get())) {
-      friends.push_back(record);
-      ids.push_back(textOf(record, "id"));
-    }
-  }
+  std::shared_ptr<const RaceRoster> roster = RaceRoster::of(records);
   // Whom the player hid, asked of the store once for the whole list.
-  const std::vector<bool> shown = TXDBManager::shared()->checkPlayerIDs(ids);
-  for (std::size_t i = 0; i < friends.size(); ++i) {
-    if (!shown[i]) continue;
-    const Dictionary* record = friends[i];
-    const std::string score = textOf(record, "highScore");
-    Dictionary* entry = Dictionary::create();
-    entry->set("highScore", TXString::string(score));
-    entry->set("name", TXString::string(textOf(record, "name")));
-    friendEntries->add(entry);
-    raceField.add(entry, raceScoreAsInteger(score), raceScoreAsNumber(score));
-  }
-  for (const RaceField::Friend& racer : raceField.start()) showFriend(racer, true);
+  const std::vector<bool> shown = TXDBManager::shared()->checkPlayerIDs(roster->ids());
+  for (RaceField::Friend* racer : raceField.start(std::move(roster), shown)) showFriend(*racer, true);
 }
 
-void TXDisplayScore::showFriend(const RaceField::Friend& racer, bool withName) {
+// The friend's entry and mark, made as the mark goes on the bar.
+void TXDisplayScore::showFriend(RaceField::Friend& racer, bool withName) {
+  Dictionary* entry = Dictionary::create();
+  // The entry holds the record's own texts, which nothing changes.
+  entry->set("highScore", racer.listed->highScore);
+  entry->set("name", racer.listed->name);
   Layer* mark = Layer::create();
   mark->setAnchorPoint({0.5f, 0.5f});
-  racer.entry->set("friend_sprite", mark);
-  friendAnimationWithInfoDic(racer.entry, {markX(racer.value), barRect.origin.y});
-  if (withName) friendLabelAnimationWithInfoDic(racer.entry);
+  entry->set("friend_sprite", mark);
+  friendEntries->add(entry);
+  racer.entry = entry;
+  friendAnimationWithInfoDic(entry, {markX(racer.listed->value), barRect.origin.y});
+  if (withName) friendLabelAnimationWithInfoDic(entry);
 }
 
 float TXDisplayScore::markX(float value) const {
@@ -217,9 +202,9 @@ void TXDisplayScore::passPersonalBest(int score) {
   barLayer->addChild(currentArrow);
   currentArrow->runAction(MoveTo::create(kArrowReturnSeconds, arrowStart));
 
-  for (const RaceField::Friend& racer : raceField.onBar()) {
-    auto* mark = racer.entry->getAs<Node>("friend_sprite");
-    mark->setPosition(markX(racer.value), mark->getPositionY());
+  for (const RaceField::Friend* racer : raceField.onBar()) {
+    auto* mark = racer->entry->getAs<Node>("friend_sprite");
+    mark->setPosition(markX(racer->listed->value), mark->getPositionY());
   }
 }
 
@@ -229,17 +214,18 @@ void TXDisplayScore::passFriends(int score) {
   const RaceField::Passing passing = raceField.takeBelow(score);
   if (passing.passed.empty()) return;
   std::unordered_set<const Object*> fallen;
-  for (const RaceField::Friend& racer : passing.passed) {
-    const bool confetti = racer.score >= personalHighScore;
-    const std::string name = textOf(racer.entry, "name");
+  for (const RaceField::Friend* racer : passing.passed) {
+    const bool confetti = racer->listed->score >= personalHighScore;
+    const std::string& name = racer->listed->name->text;
     acrossEffect(kAcrossFriend, name, confetti);
     reportRace("friend", name, confetti);
-    if (auto* mark = racer.entry->getAs<Node>("friend_sprite")) mark->removeFromParentAndCleanup(true);
-    fallen.insert(racer.entry);
+    if (racer->entry) {
+      racer->entry->getAs<Node>("friend_sprite")->removeFromParentAndCleanup(true);
+      fallen.insert(racer->entry);
+    }
   }
-  // The entries go last: until here the list keeps them (and what the banners read) alive.
-  friendEntries->removeIf([&](const Object* entry) { return fallen.count(entry) > 0; });
-  for (const RaceField::Friend& racer : passing.joining) showFriend(racer, false);
+  if (!fallen.empty()) friendEntries->removeIf([&](const Object* entry) { return fallen.count(entry) > 0; });
+  for (RaceField::Friend* racer : passing.joining) showFriend(*racer, false);
 }
 
 void TXDisplayScore::onPause(Object*) {

@@ -62,7 +62,7 @@ class TXDisplayScore : public eng::Layer {
   void addConfetti();
   void labelAnimationPosition(eng::Point point, const std::string& text, int kind);
   // Puts a racing friend's mark on the bar, with its name when the race starts.
-  void showFriend(const RaceField::Friend& racer, bool withName);
+  void showFriend(RaceField::Friend& racer, bool withName);
   void friendAnimationWithInfoDic(eng::Dictionary* entry, eng::Point point);
   void friendLabelAnimationWithInfoDic(eng::Dictionary* entry);
   // Where a friend's mark stands on the bar (points) for its score as placed.

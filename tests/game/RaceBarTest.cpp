@@ -280,7 +280,8 @@ TEST_F(RaceBarTest, HundredsOfFriendsOvertakenAtOnceShowTheFirstBannersWithOneCo
   ASSERT_EQ(confetti(bar).size(), 1u);
   ParticleSystem* first = confetti(bar).front();
   EXPECT_EQ(first->getTotalParticles(), 150u * kMost);
-  EXPECT_EQ(bar->getFriendEntries()->count(), static_cast<std::size_t>(kEach));
+  // The 300 still racing, of whom the bar holds the entries and marks it draws.
+  EXPECT_EQ(bar->getFriendEntries()->count(), std::min<std::size_t>(kEach, RaceField::kMostMarks));
 
   // The next change loads the picture afresh for its own confetti.
   bar->setScore(1001);
@@ -463,16 +464,22 @@ TEST_F(RaceBarTest, AListPastTheMostMarksDrawsTheFriendsNextToFall) {
   const auto scoreOf = [](int i) { return 10L * (kCount - i); };
   TXDisplayScore* bar = makeBar(50000, 100000, numberedFriends(kCount, scoreOf));
   const Array* entries = bar->getFriendEntries();
-  ASSERT_EQ(entries->count(), static_cast<std::size_t>(kCount));
   step(framesFor(0.1));
-  // The lowest scores are the last of the list.
-  const auto drawnAreTheLowest = [&](std::size_t racing) {
-    EXPECT_EQ(marksDrawn(), std::min(racing, RaceField::kMostMarks));
-    for (std::size_t i = 0; i < entries->count(); ++i) {
-      const bool next = i >= entries->count() - std::min(racing, RaceField::kMostMarks);
-      const Node* mark = markOf(entries->at(i));
-      EXPECT_EQ(mark != nullptr && mark->getParent() == bar, next) << i;
+  // The first `racing` friends of the list still race; those with the lowest scores, the last of
+  // them, have their entries and marks on the bar.
+  const auto drawnAreTheLowest = [&](int racing) {
+    const int drawn = std::min(racing, static_cast<int>(RaceField::kMostMarks));
+    EXPECT_EQ(marksDrawn(), static_cast<std::size_t>(drawn));
+    std::vector<std::string> names;
+    for (const auto& entry : *entries) {
+      EXPECT_EQ(markOf(entry.get())->getParent(), bar);
+      names.push_back(static_cast<Dictionary*>(entry.get())->getAs<TXString>("name")->text);
     }
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> lowest;
+    for (int i = racing - drawn; i < racing; ++i) lowest.push_back(friendName(i));
+    std::sort(lowest.begin(), lowest.end());
+    EXPECT_EQ(names, lowest);
   };
   drawnAreTheLowest(kCount);
   EXPECT_NE(nameOf(entries->last()), nullptr);
@@ -486,11 +493,11 @@ TEST_F(RaceBarTest, AListPastTheMostMarksDrawsTheFriendsNextToFall) {
   EXPECT_EQ(bannerTexts(bar).size(), static_cast<std::size_t>(TXDisplayScore::kMostBannersPerChange));
   EXPECT_EQ(log.count("banners of the score 3001 not shown"), 1u) << log.dump();
   step(1);
-  ASSERT_EQ(entries->count(), static_cast<std::size_t>(kCount - 300));
   drawnAreTheLowest(kCount - 300);
-  // Marks that come onto the bar later stand where their scores put them, without a name.
+  // Marks that come onto the bar later stand where their scores put them, without a name; they
+  // came by score, the list's first friend last.
   const Node* joined = markOf(entries->last());
-  EXPECT_NEAR(joined->getPositionX(), 20 + 400.0 * scoreOf(kCount - 301) / 100000, 0.01);
+  EXPECT_NEAR(joined->getPositionX(), 20 + 400.0 * scoreOf(0) / 100000, 0.01);
   EXPECT_EQ(nameOf(entries->last()), nullptr);
 
   bar->setScore(10 * kCount + 1);

@@ -21,6 +21,7 @@
 #include "engine/input/MenuItemImage.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableView.h"
+#include "game/RaceField.h"
 #include "game/StartScene.h"
 #include "game/TXDisplayScore.h"
 #include "tests/game/FakePlatform.h"
@@ -124,8 +125,11 @@ class HostileFriendsTest : public SessionTest {
     ASSERT_NE(runningGame(), nullptr);
     TXDisplayScore* bar = runningGame()->getScoreBar();
     const std::vector<Friend> expected = list.friends.value_or(std::vector<Friend>{});
-    ASSERT_EQ(bar->getFriendEntries()->count(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
+    // The bar holds the entries (and marks) of as many friends as it draws: with every score the
+    // same, the first of the list.
+    const std::size_t onBar = std::min(expected.size(), RaceField::kMostMarks);
+    ASSERT_EQ(bar->getFriendEntries()->count(), onBar);
+    for (std::size_t i = 0; i < onBar; ++i) {
       const auto* entry = bar->getFriendEntries()->atAs<eng::Dictionary>(i);
       EXPECT_EQ(entry->getAs<TXString>("name")->text, expected[i].name) << "friend " << i;
     }
