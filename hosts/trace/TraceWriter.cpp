@@ -13,15 +13,22 @@ std::string floatText(float value) {
 }
 }  // namespace
 
+// Without a stream no line is built: a race past thousands of friends reports each of them.
 void TraceWriter::begin(const char* event) {
+  if (!out_) return;
   line_ = "{\"frame\":" + std::to_string(frame_) + ",\"event\":\"" + event + "\"";
 }
-void TraceWriter::addFloat(const char* key, float value) { line_ += ",\"" + std::string(key) + "\":" + floatText(value); }
-void TraceWriter::addInt(const char* key, long value) { line_ += ",\"" + std::string(key) + "\":" + std::to_string(value); }
+void TraceWriter::addFloat(const char* key, float value) {
+  if (out_) line_ += ",\"" + std::string(key) + "\":" + floatText(value);
+}
+void TraceWriter::addInt(const char* key, long value) {
+  if (out_) line_ += ",\"" + std::string(key) + "\":" + std::to_string(value);
+}
 void TraceWriter::addBool(const char* key, bool value) {
-  line_ += ",\"" + std::string(key) + "\":" + (value ? "true" : "false");
+  if (out_) line_ += ",\"" + std::string(key) + "\":" + (value ? "true" : "false");
 }
 void TraceWriter::addString(const char* key, const std::string& value) {
+  if (!out_) return;
   std::string escaped;
   for (const char c : value) {
     if (c == '"' || c == '\\') escaped += '\\';
@@ -36,6 +43,7 @@ void TraceWriter::addString(const char* key, const std::string& value) {
   line_ += ",\"" + std::string(key) + "\":\"" + escaped + "\"";
 }
 void TraceWriter::addFloats(const char* key, const std::vector<float>& values) {
+  if (!out_) return;
   line_ += ",\"" + std::string(key) + "\":[";
   // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict, falsely) on "," + std::string.
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -45,8 +53,9 @@ void TraceWriter::addFloats(const char* key, const std::vector<float>& values) {
   line_ += "]";
 }
 void TraceWriter::end() {
+  if (!out_) return;
   line_ += "}\n";
-  if (out_) std::fputs(line_.c_str(), out_);
+  std::fputs(line_.c_str(), out_);
 }
 
 void TraceWriter::onSpawn(float x, float prevX, int tag) {
