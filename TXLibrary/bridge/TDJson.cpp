@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,13 +77,12 @@ std::vector<Key> keyList(const eng::Array* keys) {
 // keys' members: nothing else of the text is ever built. Stops the parse past the bounds.
 class ListReader final : public nlohmann::json_sax<Json> {
  public:
-  ListReader(const std::vector<Key>& keys, std::size_t maxObjects) : keys_(keys), maxObjects_(maxObjects) {}
+  explicit ListReader(const std::vector<Key>& keys) : keys_(keys) {}
 
   enum class Outcome { List, NotAList, TooDeep, TooLong };
   Outcome outcome() const { return outcome_; }
   // The kept objects' member texts, in the keys' order.
   const std::vector<std::vector<std::string>>& objects() const { return objects_; }
-  std::size_t droppedObjects() const { return dropped_; }
 
   bool null() override { return value({}); }
   bool boolean(bool) override { return value({}); }
@@ -112,26 +110,25 @@ class ListReader final : public nlohmann::json_sax<Json> {
   bool value(const string_t* text) {
     if (depth_ == 0) return notAList();
     if (depth_ == 1) return element();
-    if (depth_ == 2 && record_) setMember(text ? bytesOf(*text) : std::string());
+    if (depth_ == 2 && inRecord_) setMember(text ? bytesOf(*text) : std::string());
     return true;
   }
   bool open(bool isObject) {
     if (depth_ == 0 && isObject) return notAList();
     if (depth_ == 1 && !element()) return false;
-    if (depth_ == 2 && record_) setMember({});
+    if (depth_ == 2 && inRecord_) setMember({});
     if (++depth_ > TDJson::kMaxDepth) {
       outcome_ = Outcome::TooDeep;
       return false;
     }
     if (depth_ == 2 && isObject) {
-      record_ = objects_.size() < maxObjects_;
-      if (record_) objects_.emplace_back(keys_.size());
-      if (!record_) ++dropped_;
+      inRecord_ = true;
+      objects_.emplace_back(keys_.size());
     }
     return true;
   }
   bool close() {
-    if (depth_ == 2) record_ = false;
+    if (depth_ == 2) inRecord_ = false;
     --depth_;
     return true;
   }
@@ -151,12 +148,10 @@ class ListReader final : public nlohmann::json_sax<Json> {
   }
 
   const std::vector<Key>& keys_;
-  const std::size_t maxObjects_;
   Outcome outcome_ = Outcome::List;
   std::size_t depth_ = 0;     // 1: inside the top array; 2: inside one of its elements
   std::size_t elements_ = 0;  // of the top array
-  std::size_t dropped_ = 0;   // objects past maxObjects
-  bool record_ = false;       // inside an object of the list that is kept
+  bool inRecord_ = false;     // inside an object of the list, not an array
   std::u32string memberName_;
   std::vector<std::vector<std::string>> objects_;
 };
@@ -186,13 +181,9 @@ std::string TDJson::loggedText(std::string_view text) {
 }
 
 eng::Array* TDJson::parserFromString_toObjects(const char* text, eng::Array* keys) {
-  return parserFromString_toObjects(text, keys, std::numeric_limits<std::size_t>::max());
-}
-
-eng::Array* TDJson::parserFromString_toObjects(const char* text, eng::Array* keys, std::size_t maxObjects) {
   const std::string_view bytes = text ? text : "";
   const std::vector<Key> keyNames = keyList(keys);
-  ListReader list(keyNames, maxObjects);
+  ListReader list(keyNames);
   const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
   // No exceptions: a text that is not JSON (or has anything but blanks after the value) ends the
   // read. The reader keeps no value, and its nesting only to kMaxDepth.
@@ -212,10 +203,6 @@ eng::Array* TDJson::parserFromString_toObjects(const char* text, eng::Array* key
     case ListReader::Outcome::List:
       result = newDictionaryArray(list, keyNames);
       break;
-  }
-  if (result && list.droppedObjects() > 0) {
-    eng::logf("[TDJson] - kept the first %zu objects of %zu", list.objects().size(),
-              list.objects().size() + list.droppedObjects());
   }
   eng::logf("[TDJson] - end -");
   return result;

@@ -16,12 +16,9 @@ class TDJson {
   // escape above 255, which has no byte form, keeps its UTF-8 whole.
   // Returns nullptr when the text is not JSON or its value is not an array. The log shows the
   // text's first kLoggedTextBytes (what the platform log keeps of a line) and every value.
+  // It reads no more than kMaxListElements elements of the list (the objects before are kept,
+  // the rest is not read) and refuses a text nested deeper than kMaxDepth; one log line each.
   static eng::Array* parserFromString_toObjects(const char* text, eng::Array* keys);
-  // The same, keeping only the first maxObjects objects: the others are checked as JSON and
-  // dropped as they are read, so a huge list costs parsing time but no dictionaries or log lines.
-  static eng::Array* parserFromString_toObjects(const char* text, eng::Array* keys, std::size_t maxObjects);
-  // Both read no more than kMaxListElements elements of the list (the objects before are kept,
-  // the rest is not read) and refuse a text nested deeper than kMaxDepth; one log line each.
 
   // What the platform log keeps of a line.
   static constexpr std::size_t kLoggedTextBytes = 4000;

@@ -6,7 +6,6 @@
 #include "TXLibrary/storage/TXXMLDatabase.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/scene/Director.h"
 
 TXDBManager* TXDBManager::m_pInstance = nullptr;
 
@@ -121,17 +120,6 @@ std::vector<bool> TXDBManager::checkPlayerIDs(const std::vector<std::string>& fr
 }
 
 eng::Array* TXDBManager::getMoregamesDicArray() {
-  if (moreGamesFailedAtFrame) {
-    const eng::Director* director = eng::Director::shared();
-    const std::uint64_t now = director->getTotalFrames();
-    const auto retryFrames = static_cast<std::uint64_t>(kMoreGamesRetrySeconds / director->getAnimationInterval());
-    // A director started afresh counts from 0 again: that is long enough, too.
-    if (now < *moreGamesFailedAtFrame || now - *moreGamesFailedAtFrame >= retryFrames) {
-      moreGamesFailedAtFrame.reset();
-      moreGamesItems = nullptr;
-      moreGamesRequested = false;
-    }
-  }
   if (!moreGamesItems && !moreGamesRequested) sendMoreGamesRequest();
   return moreGamesItems.get();
 }
@@ -150,11 +138,8 @@ void TXDBManager::sendMoreGamesRequest() {
 }
 
 void TXDBManager::moreGamesFailed(const std::string& why) {
-  eng::logMessage(eng::LogPriority::Warn, "TXDBManager",
-                  why + "; no games are listed, and the list is asked for again in " +
-                      std::to_string(kMoreGamesRetrySeconds) + " s");
+  eng::logMessage(eng::LogPriority::Warn, "TXDBManager", why + "; no games are listed until the next launch");
   moreGamesItems = eng::Ref<eng::Array>::adopt(new eng::Array);
-  moreGamesFailedAtFrame = eng::Director::shared()->getTotalFrames();
 }
 
 void TXDBManager::http_didReceiveData(TNHttp* request, TXString* body) {
@@ -170,7 +155,6 @@ void TXDBManager::http_didReceiveData(TNHttp* request, TXString* body) {
   for (const char* key : {"download", "explanation", "os", "image", "title"}) {
     keys->add(eng::Ref<TXString>::adopt(new TXString(key)).get());
   }
-  moreGamesItems = eng::Ref<eng::Array>::adopt(
-      TDJson::parserFromString_toObjects(body->toChar(), keys.get(), kMaxMoreGamesItems));
+  moreGamesItems = eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(body->toChar(), keys.get()));
   if (!moreGamesItems) moreGamesFailed("the more-games answer is not a JSON list");
 }

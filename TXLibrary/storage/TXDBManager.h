@@ -2,8 +2,6 @@
 // The owner of what the game remembers between launches (music and effect switches, counters,
 // friend visibility flags) and of the more-games list fetched once per process.
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,15 +45,12 @@ class TXDBManager : public eng::Object, public TNHttpDelegate {
 
   // What the more-games answer may be: the game's own list is a few games of a few hundred bytes.
   static constexpr std::size_t kMaxMoreGamesBytes = 256u * 1024u;
-  static constexpr std::size_t kMaxMoreGamesItems = 200;
-  // A request that brought no list is sent again on a call this long after (seconds of frames).
-  static constexpr int kMoreGamesRetrySeconds = 30;
 
   // The more-games items (dictionaries with "download", "explanation", "os", "image", "title"),
-  // or nullptr while the server's answer is awaited. The first call sends the request. An answer
-  // that brings no list (a failed transfer, a text that is no JSON list) gives an empty list, so
-  // nobody waits for ever, and is asked for again on a call kMoreGamesRetrySeconds later; an
-  // empty answer is the server's last word. At most kMaxMoreGamesItems items are kept.
+  // or nullptr while the server's answer is awaited. The first call sends the one request of
+  // the process. An answer that brings no list (a failed transfer, a text that is no JSON list)
+  // gives an empty list, with one log line, so nobody waits for ever; it stays until the next
+  // launch.
   eng::Array* getMoregamesDicArray();
   void http_didReceiveData(TNHttp* request, TXString* body) override;
 
@@ -69,7 +64,6 @@ class TXDBManager : public eng::Object, public TNHttpDelegate {
   eng::Ref<eng::Array> moreGamesItems;
   eng::Ref<TNHttp> moreGamesRequest;  // kept so that it lives as long as the manager
   bool moreGamesRequested = false;
-  std::optional<std::uint64_t> moreGamesFailedAtFrame;  // the answer brought no list
   bool musicOn = false;
   bool fxOn = false;
 

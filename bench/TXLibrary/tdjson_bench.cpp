@@ -65,8 +65,8 @@ void BM_ThousandFriends_StandardErrorToDevNull(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandFriends_StandardErrorToDevNull)->Unit(benchmark::kMillisecond);
 
-// A more-games answer as large as the game takes (256 KiB): the most objects that size holds,
-// converted as the game database does (the first 200 kept) and, for comparison, all of them.
+// A more-games answer as large as the game takes (256 KiB) and holding the most objects that
+// size holds: the worst the game database converts in one frame.
 void BM_MoreGamesAnswerAtTheCap(benchmark::State& state) {
   std::string text = "[";
   while (text.size() < TXDBManager::kMaxMoreGamesBytes - 4) text += "{},";
@@ -76,18 +76,14 @@ void BM_MoreGamesAnswerAtTheCap(benchmark::State& state) {
     keys->add(eng::Ref<TXString>::adopt(new TXString(key)).get());
   }
   eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});
-  const bool bounded = state.range(0) != 0;
   std::size_t items = 0;
   for (auto _ : state) {
-    const auto list = eng::Ref<eng::Array>::adopt(
-        bounded ? TDJson::parserFromString_toObjects(text.c_str(), keys.get(), TXDBManager::kMaxMoreGamesItems)
-                : TDJson::parserFromString_toObjects(text.c_str(), keys.get()));
+    const auto list = eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(text.c_str(), keys.get()));
     items = list ? list->count() : 0;
   }
   eng::resetLogSink();
   state.counters["items"] = static_cast<double>(items);
-  state.SetLabel(bounded ? "first 200 kept" : "all kept");
 }
-BENCHMARK(BM_MoreGamesAnswerAtTheCap)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoreGamesAnswerAtTheCap)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -98,8 +98,8 @@ class MoreGamesServerFaultTest : public SessionTest {
   LogCapture log;
 };
 
-// Only a whole list is shown; everything else ends the wait with nothing listed, and the list is
-// asked for again once the retry delay has passed, so a server that comes back is heard.
+// Only a whole list is shown, however many games it holds; everything else ends the wait with
+// nothing listed and one log line.
 TEST_F(MoreGamesServerFaultTest, EveryAnswerEndsTheWaitAndOnlyAWholeListIsShown) {
   // Short of the real 30 s, so that the stalling answers end soon.
   const HttpLimits production = TNHttp::defaultLimits();
@@ -108,11 +108,11 @@ TEST_F(MoreGamesServerFaultTest, EveryAnswerEndsTheWaitAndOnlyAWholeListIsShown)
     std::string what;
     std::string address;
     std::size_t rows;
-    bool askedAgain;  // the answer brought no list
+    bool noList;  // the answer brought no list
   };
   const Case cases[] = {
       {"a good answer", server.url("/good"), 3, false},
-      {"500 games", server.url("/many"), TXDBManager::kMaxMoreGamesItems, false},
+      {"500 games", server.url("/many"), 500, false},
       {"the server down", downServer(), 0, true},
       {"404", server.url("/missing"), 0, true},
       {"an error page", server.url("/garbage"), 0, true},
@@ -145,13 +145,15 @@ TEST_F(MoreGamesServerFaultTest, EveryAnswerEndsTheWaitAndOnlyAWholeListIsShown)
       // Only the rows on screen are built, however long the list.
       EXPECT_LT(nodesBelow<eng::TableViewCell>(table).size(), 10u);
     }
-    EXPECT_EQ(log.count("asked for again"), c.askedAgain ? 1u : 0u) << log.dump();
+    EXPECT_EQ(log.count("no games are listed until the next launch"), c.noList ? 1u : 0u) << log.dump();
     closeMoreGames();
   }
   TNHttp::defaultLimits() = production;
 }
 
-TEST_F(MoreGamesServerFaultTest, AListThatDidNotComeIsAskedForAgainOnceTheRetryDelayHasPassed) {
+// One request per process: a list that did not come is not asked for again, however long the
+// game runs, and the next launch asks anew.
+TEST_F(MoreGamesServerFaultTest, AListThatDidNotComeIsAskedForOnlyAtTheNextLaunch) {
   useServer(downServer());
   testing::internal::CaptureStdout();
   openPlainMainScene();
@@ -160,14 +162,15 @@ TEST_F(MoreGamesServerFaultTest, AListThatDidNotComeIsAskedForAgainOnceTheRetryD
   closeMoreGames();
   setenv("TUMBLEROO_MOREGAMES_URL", server.url("/good").c_str(), 1);
 
-  // Before the delay a new panel shows the empty list at once and sends nothing.
+  // A minute on, a new panel shows the empty list at once and sends nothing.
+  step(framesFor(60));
   openMoreGames();
   step(framesFor(1.0));
   EXPECT_FALSE(waiting());
   EXPECT_EQ(list()->getTableView(), nullptr);
   closeMoreGames();
-  // After it, the server that is back is heard.
-  step(framesFor(TXDBManager::kMoreGamesRetrySeconds));
+  // The next launch (a fresh database) hears the server that is back.
+  TXDBManager::purgeForTesting();
   openMoreGames();
   const bool listed = stepUntilInRealTime([&] { return list() && list()->getTableView(); });
   const std::string trace = testing::internal::GetCapturedStdout();
@@ -178,7 +181,7 @@ TEST_F(MoreGamesServerFaultTest, AListThatDidNotComeIsAskedForAgainOnceTheRetryD
        at = trace.find("Setting POST param", at + 1)) {
     ++requests;
   }
-  EXPECT_EQ(requests, 2u) << "one request, and one more after the delay";
+  EXPECT_EQ(requests, 2u) << "one request per launch";
 }
 
 TEST_F(MoreGamesServerFaultTest, WhileTheServerHoldsTheAnswerThePanelWaitsClosesAndShowsTheListLater) {

@@ -131,43 +131,6 @@ TEST(TDJson, LogsTheTextEveryValueAndTheEnd) {
   }
 }
 
-// A huge list costs its parse, not a dictionary and log lines per element.
-TEST(TDJson, OnlyTheFirstObjectsAreKeptWhenTheyAreBounded) {
-  std::string thousand = "[";
-  for (int i = 0; i < 1000; ++i) thousand += std::string(i ? "," : "") + "{\"id\":\"" + std::to_string(i) + "\"}";
-  thousand += "]";
-  struct Case {
-    std::string text;
-    std::size_t max;
-    std::optional<std::size_t> kept;  // none: no list
-    std::string note;                 // the log line about what was dropped, if any
-  };
-  const Case cases[] = {
-      {"[{},5,{},{}]", 2, 2, "[TDJson] - kept the first 2 objects of 3"},
-      {"[{},[{}],{}]", 2, 2, ""},
-      {"[{}] x", 1, std::nullopt, ""},
-      {"[{},{},", 1, std::nullopt, ""},
-      {thousand, 3, 3, "[TDJson] - kept the first 3 objects of 1000"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text.substr(0, 20));
-    LogCapture log;
-    const auto list =
-        eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(c.text.c_str(), keyArray({"id"}).get(), c.max));
-    ASSERT_EQ(list.get() != nullptr, c.kept.has_value());
-    if (!list) continue;
-    EXPECT_EQ(list->count(), *c.kept);
-    if (c.text == thousand) {
-      EXPECT_EQ(valueAt(list.get(), 2, "id"), "2");
-    }
-    EXPECT_EQ(log.count("[TDJson] - parser - "), *c.kept);
-    EXPECT_EQ(log.count("[TDJson] - kept the first"), c.note.empty() ? 0u : 1u) << log.dump();
-    if (!c.note.empty()) {
-      EXPECT_TRUE(log.contains(c.note)) << log.dump();
-    }
-  }
-}
-
 TEST(TDJson, TheStartLineShowsAsMuchOfTheTextAsThePlatformLogKeeps) {
   std::string text(TDJson::kLoggedTextBytes * 2 + 2, ' ');
   text.front() = '[';

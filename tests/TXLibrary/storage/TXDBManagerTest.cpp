@@ -227,36 +227,25 @@ TEST_F(TXDBManagerMoreGamesTest, TheServerReceivesAFormPostOfTheOneOsPairAtGetva
   EXPECT_EQ(serverSays("/last-getvalue"), "POST /getvalue application/x-www-form-urlencoded\nos=android&");
 }
 
-// An empty answer is the server's last word; one that brought no list ends the wait as well,
-// and is asked for again only once the retry delay has passed.
-TEST_F(TXDBManagerMoreGamesTest, EveryAnswerGivesAListAndOnlyAFailedOneIsAskedForAgainLater) {
-  struct Case {
-    const char* prefix;
-    bool askedAgain;
-  };
-  const std::vector<Case> cases = {{"/empty", false}, {"/missing", true}, {"/broken", true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.prefix);
+// Every answer ends the wait with a list, empty for one that brought none, and nothing is asked
+// again in this process, however long it runs.
+TEST_F(TXDBManagerMoreGamesTest, EveryAnswerGivesAListAndNoneIsAskedForAgain) {
+  for (const char* prefix : {"/empty", "/missing", "/broken"}) {
+    SCOPED_TRACE(prefix);
     restart();
-    useServer(c.prefix);
+    useServer(prefix);
     LogCapture log;
-    testing::internal::CaptureStdout();  // the client's trace lines
+    testing::internal::CaptureStdout();  // the client's trace lines: one per request sent
     TXDBManager::shared()->getMoregamesDicArray();
-    // Held as the panel holds it: the manager lets go of a failed list when it asks again.
-    const eng::Ref<eng::Array> list(pollUntilAnswered());
-    step(120);
-    eng::Array* soon = TXDBManager::shared()->getMoregamesDicArray();
-    step(TXDBManager::kMoreGamesRetrySeconds * 60);
-    const bool sentAgain = TXDBManager::shared()->getMoregamesDicArray() == nullptr;
-    eng::Array* again = sentAgain ? pollUntilAnswered() : nullptr;
-    testing::internal::GetCapturedStdout();
+    eng::Array* list = pollUntilAnswered();
+    step(60 * 60);
+    eng::Array* later = TXDBManager::shared()->getMoregamesDicArray();
+    const std::string trace = testing::internal::GetCapturedStdout();
     ASSERT_NE(list, nullptr) << log.dump();
     EXPECT_EQ(list->count(), 0u);
-    EXPECT_EQ(soon, list.get()) << "asked again too soon";
-    EXPECT_EQ(sentAgain, c.askedAgain);
-    if (c.askedAgain) {
-      EXPECT_NE(again, nullptr) << log.dump();
-    }
+    EXPECT_EQ(later, list) << "asked again";
+    ASSERT_NE(trace.find("Setting POST param"), std::string::npos);
+    EXPECT_EQ(trace.find("Setting POST param"), trace.rfind("Setting POST param")) << trace;
   }
 }
 
