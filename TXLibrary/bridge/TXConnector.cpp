@@ -59,7 +59,7 @@ void TXConnector::resetForTesting() {
   connector.friendRecords.reset();
   connector.friendRecordsJson.reset();
   connector.needsInit = true;
-  eng::Director::shared()->getScheduler()->unschedule(&connector, eng::selector(&TXConnector::checkPurchase));
+  eng::Director::shared()->getScheduler()->unschedule(&connector, eng::selector(&TXConnector::endPurchaseWait));
 }
 
 void TXConnector::setPlatformAnswers(TXPlatformAnswers* answers) { instance().platformAnswers = answers; }

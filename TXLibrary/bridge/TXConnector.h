@@ -62,15 +62,13 @@ class TXConnector : public eng::Object {
   void setIsOpenFentLogin(bool login);
   bool getIsOpenFentLogin() const { return isOpenFeintLogin; }
 
-  // The shop's purchase request: shows the waiting message "Wating for ...", asks Java to buy
-  // and waits for the store's answer, asked for every kPurchasePollSeconds. Without an answer
-  // in kPurchaseAnswerSeconds the message goes anyway, so a store that never answers cannot
-  // lock the game. Nothing is credited here.
+  // The shop's purchase request: shows the waiting message "Wating for ..."; nothing is bought
+  // and the type is only told to installed platform answers. The message goes with
+  // purchaseDidComplete, or by itself after kPurchaseWaitSeconds, so it cannot lock the game.
   void purchaseToType(int type);
   // Ends the wait: dismisses the message.
   void purchaseDidComplete();
-  static constexpr float kPurchasePollSeconds = 0.5f;    // scheduler time
-  static constexpr float kPurchaseAnswerSeconds = 10.0f;  // scheduler time
+  static constexpr float kPurchaseWaitSeconds = 10.0f;  // scheduler time
 
   void showOpenFeint() {}
   void messegeToUserId(const std::string&) {}
@@ -82,8 +80,8 @@ class TXConnector : public eng::Object {
   static TXConnector& instance();
   void init();
   std::optional<std::string> friendsJson();
-  // One look at the pending purchase; a timer callback while the waiting message shows.
-  void checkPurchase(float dt);
+  // The waiting message's time is up; a one-shot timer.
+  void endPurchaseWait(float dt);
   // The installed answers, else Java.
   TXPlatformAnswers& platform();
 
@@ -92,6 +90,5 @@ class TXConnector : public eng::Object {
   eng::Ref<eng::Array> friendRecords;
   std::optional<std::string> friendRecordsJson;  // the text friendRecords were converted from
   bool needsInit = true;
-  float purchaseWaited = 0;  // seconds of scheduler time since the purchase was asked for
   TXPlatformAnswers* platformAnswers = nullptr;
 };

@@ -71,7 +71,3 @@ bool isFacebookLoginJNI() { return TXJavaStaticCall("isFacebookLogin", "()Z").ca
 bool isTwitterLoginJNI() { return TXJavaStaticCall("isTwitterLogin", "()Z").callBool(); }
 
 void setAdViewHiddenJNI(bool hidden) { callWithBoolean("setAdViewHidden", hidden); }
-
-void purchaseToTypeJNI(int type) { callWithInteger("purchaseToType", type); }
-
-bool isPurchaseFinishedJNI() { return TXJavaStaticCall("isPurchaseFinished", "()Z").callBool(); }

@@ -31,8 +31,3 @@ bool isFacebookLoginJNI();
 bool isTwitterLoginJNI();
 // true hides the advertising banner, false shows it.
 void setAdViewHiddenJNI(bool hidden);
-// Asks the store for the purchase of the type (the shop's 2000 to 2003).
-void purchaseToTypeJNI(int type);
-// True once the store has answered the last purchase (bought, cancelled or failed); false
-// while it has not, and when the call cannot be made.
-bool isPurchaseFinishedJNI();

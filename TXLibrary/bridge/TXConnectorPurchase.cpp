@@ -1,4 +1,6 @@
-// The shop's purchases: the waiting message while the store is asked, and the way it ends.
+// The shop's purchases: nothing is bought. The waiting message goes when purchaseDidComplete is
+// called, and nothing calls it: after kPurchaseWaitSeconds it goes by itself, with one log line,
+// so a Buy button cannot lock the game for good.
 #include "TXLibrary/bridge/TXConnector.h"
 #include "TXLibrary/layers/TXNotificationCenter.h"
 #include "engine/platform/Log.h"
@@ -14,26 +16,19 @@ eng::Scheduler* scheduler() {
 void TXConnector::purchaseToType(int type) {
   TXNotificationCenter::shared()->showMessage("Wating for ...");
   platform().purchaseToType(type);
-  purchaseWaited = 0;
-  scheduler()->schedule(this, eng::selector(&TXConnector::checkPurchase), kPurchasePollSeconds, false);
+  // A purchase while one waits waits afresh.
+  scheduler()->unschedule(this, eng::selector(&TXConnector::endPurchaseWait));
+  scheduler()->schedule(this, eng::selector(&TXConnector::endPurchaseWait), 0, 0, kPurchaseWaitSeconds, false);
 }
 
-void TXConnector::checkPurchase(float) {
-  // The timer fires once per poll interval and hands over only the frame's step.
-  purchaseWaited += kPurchasePollSeconds;
-  if (platform().isPurchaseFinished()) {
-    purchaseDidComplete();
-    return;
-  }
-  if (purchaseWaited >= kPurchaseAnswerSeconds) {
-    eng::logTagged(eng::LogPriority::Warn, "TXConnector",
-                   "no answer from the store in %.0f s: the waiting message is taken away",
-                   static_cast<double>(kPurchaseAnswerSeconds));
-    purchaseDidComplete();
-  }
+void TXConnector::endPurchaseWait(float) {
+  eng::logTagged(eng::LogPriority::Warn, "TXConnector",
+                 "nothing completed the purchase in %.0f s: the waiting message is taken away",
+                 static_cast<double>(kPurchaseWaitSeconds));
+  purchaseDidComplete();
 }
 
 void TXConnector::purchaseDidComplete() {
-  scheduler()->unschedule(this, eng::selector(&TXConnector::checkPurchase));
+  scheduler()->unschedule(this, eng::selector(&TXConnector::endPurchaseWait));
   TXNotificationCenter::shared()->dismissMessage();
 }

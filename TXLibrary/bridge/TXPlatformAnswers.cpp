@@ -1,7 +1,6 @@
 #include "TXLibrary/bridge/TXPlatformAnswers.h"
 
 #include "TXLibrary/bridge/TXConnectorJNI.h"
-#include "TXLibrary/bridge/TXJavaVM.h"
 
 void TXPlatformAnswers::init() {
   initJNI();
@@ -59,16 +58,6 @@ void TXPlatformAnswers::sendFacebookMassage(const std::string& part1, const std:
 
 void TXPlatformAnswers::sendTwitterMassage(const std::string& tweet) {
   sendTwitterMassageJNI(tweet);
-}
-
-void TXPlatformAnswers::purchaseToType(int type) {
-  purchaseToTypeJNI(type);
-}
-
-// Without a Java VM there is no store to answer, and the purchase request has already logged the
-// failed call: the half-second poll asks nothing, so a purchase logs it once and not twenty times.
-bool TXPlatformAnswers::isPurchaseFinished() {
-  return connectorJavaVM() != nullptr && isPurchaseFinishedJNI();
 }
 
 int TXJavaPlatform::personalHighScore() {

@@ -39,10 +39,9 @@ class TXPlatformAnswers {
                                    const std::string& part5);
   // The finished tweet.
   virtual void sendTwitterMassage(const std::string& tweet);
-  // Asks the store for the purchase of the type (the shop's 2000 to 2003).
-  virtual void purchaseToType(int type);
-  // True once the store has answered the last purchase (bought, cancelled or failed).
-  virtual bool isPurchaseFinished();
+  // The shop asked for the purchase of the type (2000 to 2003). Nothing is bought, and Java has
+  // no purchase method: a host may show what a phone's store would have opened.
+  virtual void purchaseToType(int) {}
 };
 
 // The app's Java part for everything: each best is reloaded just before it is read.

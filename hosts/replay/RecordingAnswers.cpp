@@ -33,8 +33,5 @@ bool RecordingAnswers::isFacebookLogin() {
 bool RecordingAnswers::isTwitterLogin() {
   return record(AnswerKind::TwitterLogin, TXJavaPlatform::isTwitterLogin());
 }
-bool RecordingAnswers::isPurchaseFinished() {
-  return record(AnswerKind::PurchaseFinished, TXJavaPlatform::isPurchaseFinished());
-}
 
 }  // namespace tumbleroo::replay

@@ -18,7 +18,6 @@ class RecordingAnswers : public TXJavaPlatform {
   std::optional<std::string> friendsJson() override;
   bool isFacebookLogin() override;
   bool isTwitterLogin() override;
-  bool isPurchaseFinished() override;
 
  private:
   // Writes the answer; gives back its number.

@@ -132,7 +132,6 @@ constexpr Line<AnswerKind, PlatformAnswer> kAnswerLines[] = {
     {AnswerKind::Friends, "friends", kFriendsList},
     {AnswerKind::FacebookLogin, "facebook", kYesNo},
     {AnswerKind::TwitterLogin, "twitter", kYesNo},
-    {AnswerKind::PurchaseFinished, "purchase-finished", kYesNo},
 };
 
 template <class Kind, class Record, std::size_t N>

@@ -37,6 +37,5 @@ std::optional<std::string> ReplayAnswers::friendsJson() {
 
 bool ReplayAnswers::isFacebookLogin() { return take(AnswerKind::FacebookLogin).number != 0; }
 bool ReplayAnswers::isTwitterLogin() { return take(AnswerKind::TwitterLogin).number != 0; }
-bool ReplayAnswers::isPurchaseFinished() { return take(AnswerKind::PurchaseFinished).number != 0; }
 
 }  // namespace tumbleroo::replay

@@ -23,7 +23,6 @@ class ReplayAnswers : public TXPlatformAnswers {
   std::optional<std::string> friendsJson() override;
   bool isFacebookLogin() override;
   bool isTwitterLogin() override;
-  bool isPurchaseFinished() override;
 
   long askedElsewhere() const { return elsewhere_; }  // at another frame, or beyond the recording
   long leftOver() const;                              // recorded but never asked for
@@ -32,8 +31,8 @@ class ReplayAnswers : public TXPlatformAnswers {
   // The next recorded answer of the kind; an empty answer (0, no list, logged out) past the end.
   PlatformAnswer take(AnswerKind kind);
 
-  static constexpr std::size_t kKinds = 6;
-  static_assert(static_cast<std::size_t>(AnswerKind::PurchaseFinished) + 1 == kKinds, "one queue per answer kind");
+  static constexpr std::size_t kKinds = 5;
+  static_assert(static_cast<std::size_t>(AnswerKind::TwitterLogin) + 1 == kKinds, "one queue per answer kind");
   struct Queue {
     std::vector<PlatformAnswer> answers;
     std::size_t next = 0;

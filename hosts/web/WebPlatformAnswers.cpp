@@ -133,8 +133,4 @@ void WebPlatformAnswers::purchaseToType(int type) {
   call("purchaseToType", nlohmann::json::array({type}));
 }
 
-bool WebPlatformAnswers::isPurchaseFinished() {
-  return call("isPurchaseFinished") != 0;
-}
-
 }  // namespace tumbleroo::web

@@ -26,8 +26,8 @@ class WebPlatformAnswers : public TXPlatformAnswers {
   void sendFacebookMassage(const std::string& part1, const std::string& part2, const std::string& part3,
                            const std::string& part4, const std::string& part5) override;
   void sendTwitterMassage(const std::string& tweet) override;
+  // The page's notice of what a phone's store would open.
   void purchaseToType(int type) override;
-  bool isPurchaseFinished() override;
 
   // The oldest notice the page's platform queued for the game's window, or none.
   static std::optional<std::string> takeNotice();

@@ -107,13 +107,4 @@ final class DesktopPlatform {
 
     /** The oldest notice for the host's window not yet taken, or null. */
     String takeNotice() { return notices.take(); }
-
-    /** As a store's test purchase: answered at once, nothing charged (and the game credits nothing). */
-    void purchaseToType(int type) {
-        DesktopLog.line("test purchase of " + GemPacks.name(type) + " completed, nothing charged");
-        notices.add("Test purchase of " + GemPacks.name(type) + " completed: nothing charged or credited");
-    }
-
-    /** Test purchases are answered at once, so none is ever left waiting. */
-    boolean isPurchaseFinished() { return true; }
 }

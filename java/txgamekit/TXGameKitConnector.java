@@ -20,7 +20,6 @@ public final class TXGameKitConnector {
     private static String friendsJson;
     private static boolean facebookLogin;
     private static boolean twitterLogin;
-    private static boolean purchaseFinished;
     private static final DesktopPlatform desktop = DesktopPlatform.fromSystemProperties();
 
     private TXGameKitConnector() {}
@@ -128,16 +127,6 @@ public final class TXGameKitConnector {
         if (desktop != null) desktop.setAdViewHidden(hidden); else record("setAdViewHidden", hidden);
     }
 
-    public static void purchaseToType(int type) {
-        if (desktop != null) desktop.purchaseToType(type); else record("purchaseToType", type);
-    }
-
-    public static boolean isPurchaseFinished() {
-        if (desktop != null) return desktop.isPurchaseFinished();
-        record("isPurchaseFinished");
-        return purchaseFinished;
-    }
-
     // ---- controls ----
 
     /** Forgets the calls and the answers and stops all throwing. */
@@ -149,7 +138,6 @@ public final class TXGameKitConnector {
         friendsJson = null;
         facebookLogin = false;
         twitterLogin = false;
-        purchaseFinished = false;
     }
 
     /** The calls so far, oldest first, each like "submitHighScore(1200)". */
@@ -165,9 +153,6 @@ public final class TXGameKitConnector {
     public static void setFacebookLogin(boolean login) { facebookLogin = login; }
 
     public static void setTwitterLogin(boolean login) { twitterLogin = login; }
-
-    /** What isPurchaseFinished answers: whether the store has answered the last purchase. */
-    public static void setPurchaseFinished(boolean finished) { purchaseFinished = finished; }
 
     /**
      * In the desktop mode, the oldest notice of what a phone would have opened (for the host's

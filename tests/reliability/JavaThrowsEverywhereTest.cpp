@@ -24,7 +24,7 @@ const std::vector<std::string> kJavaMethods = {
     "reloadPersonalHighScore",          "getAllTimeHighScore", "reloadAllTimeHighScore",
     "getFriendsJson", "reloadFriends",  "showAddFriend",      "submitHighScore",    "loginOutFacebook",
     "sendFacebookMassage",              "loginOutTwitter",    "sendTwitterMassage", "isFacebookLogin",
-    "isTwitterLogin", "setAdViewHidden",    "purchaseToType",     "isPurchaseFinished"};
+    "isTwitterLogin", "setAdViewHidden"};
 
 class JavaThrowsEverywhereTest : public SessionTest {
  protected:

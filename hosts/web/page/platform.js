@@ -1,6 +1,6 @@
 // The connector's platform in the browser, the counterpart of the Java stand-in's desktop mode:
 // a local leaderboard in the writable directory, sample friends along the race bar, log-in
-// switches, test purchases answered at once, and posts, tweets and links written to the console,
+// switches, a notice for a purchase, and posts, tweets and links written to the console,
 // never sent or opened. What a phone would have opened is also queued as a notice that the web
 // host takes once a frame and shows over the game. As the desktop's local server does, it puts
 // the more-games pictures into the writable directory, where the panel reads them.
@@ -251,12 +251,11 @@ Module.tumblerooPlatform = (function () {
       bannerAsked = true;
       log('ad banner: none in the browser (the game shows and hides it as on a phone; not logged again)');
     },
-    // As a store's test purchase: answered at once, nothing charged (and the game credits nothing).
+    // What a phone's store would open; the game buys nothing and waits out its message.
     purchaseToType: function (type) {
-      log('test purchase of ' + packName(type) + ' completed, nothing charged');
-      notice('Test purchase of ' + packName(type) + ' completed: nothing charged or credited');
+      log('purchase of ' + packName(type) + ' asked for: nothing is bought');
+      notice('A phone would open its store for ' + packName(type) + ' here: nothing is bought');
     },
-    isPurchaseFinished: function () { return true; },
     // The oldest notice for the game's window not yet taken, or null.
     takeNotice: function () { return notices.length ? notices.shift() : null; },
   };

@@ -130,72 +130,38 @@ TEST_F(ConnectorDialogsTest, ShareButtonsOpenTheShareDialogWhenLoggedIn) {
   }
 }
 
-TEST_F(ConnectorDialogsTest, APurchaseWaitsForTheStoresAnswerWithEveryTouchSwallowed) {
-  LogCapture log;
-  int presses = 0;
-  eng::MenuItem* button = addButton({100, 100}, &presses);
-  connector->purchaseToType(2003);
-  eng::Layer* box = TXNotificationCenter::shared()->getMessageBox();
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(childrenOfType<eng::LabelTTF>(box).at(0)->getString(), "Wating for ...");
-  EXPECT_EQ(standIn::calls(), Calls{u"purchaseToType(2003)"});
+// Nothing is bought and Java is asked nothing; the waiting message swallows every touch for its
+// ten seconds and then goes with one line, with or without a Java VM.
+TEST_F(ConnectorDialogsTest, APurchaseWaitsTenSecondsWithEveryTouchSwallowedAndAsksJavaNothing) {
+  for (const bool withJava : {true, false}) {
+    SCOPED_TRACE(withJava ? "with Java" : "without Java");
+    LogCapture log;
+    if (!withJava) setConnectorJavaVM(nullptr);
+    int presses = 0;
+    eng::MenuItem* button = addButton({100, 100}, &presses);
+    connector->purchaseToType(2003);
+    eng::Layer* box = TXNotificationCenter::shared()->getMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(childrenOfType<eng::LabelTTF>(box).at(0)->getString(), "Wating for ...");
+    stepSeconds(TXConnector::kPurchaseWaitSeconds - 0.1f);
+    tapNode(button);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), box);
 
-  // The store is asked every half second; until it answers, nothing gets a touch.
-  stepSeconds(1.0f);
-  tapNode(button);
-  EXPECT_EQ(presses, 0);
-  EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), box);
-  EXPECT_EQ(standIn::calls(), (Calls{u"purchaseToType(2003)", u"isPurchaseFinished()", u"isPurchaseFinished()"}));
-
-  standIn::setPurchaseFinished(true);
-  stepSeconds(0.5f);
-  EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
-  tapNode(button);
-  EXPECT_EQ(presses, 1);
-  // Answered: no more asking.
-  const std::size_t asked = standIn::calls().size();
-  stepSeconds(2.0f);
-  EXPECT_EQ(standIn::calls().size(), asked);
-  EXPECT_EQ(log.count("no answer from the store"), 0u) << log.dump();
+    stepSeconds(0.2f);
+    setConnectorJavaVM(testJavaVM());
+    EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
+    tapNode(button);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(log.count("nothing completed the purchase in 10 s"), 1u) << log.dump();
+    EXPECT_EQ(log.count("TXConnector"), 1u) << log.dump();
+    EXPECT_EQ(standIn::calls(), Calls{});
+    button->getParent()->removeFromParentAndCleanup(true);
+  }
 }
 
-TEST_F(ConnectorDialogsTest, APurchaseTheStoreNeverAnswersFreesTheGameAfterTenSeconds) {
+TEST_F(ConnectorDialogsTest, ACompletionFromOutsideEndsTheWaitAndItsTimer) {
   LogCapture log;
-  int presses = 0;
-  eng::MenuItem* button = addButton({100, 100}, &presses);
-  connector->purchaseToType(2000);
-  stepSeconds(TXConnector::kPurchaseAnswerSeconds - TXConnector::kPurchasePollSeconds);
-  tapNode(button);
-  EXPECT_EQ(presses, 0);
-  ASSERT_NE(TXNotificationCenter::shared()->getMessageBox(), nullptr);
-
-  stepSeconds(TXConnector::kPurchasePollSeconds);
-  EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
-  EXPECT_EQ(log.count("no answer from the store in 10 s"), 1u) << log.dump();
-  tapNode(button);
-  EXPECT_EQ(presses, 1);
-  const std::size_t asked = standIn::calls().size();
-  stepSeconds(2.0f);
-  EXPECT_EQ(standIn::calls().size(), asked);
-}
-
-// A host without Java (the sim, a replay) gets one line for the failed request, not one per poll,
-// and the same ten seconds of waiting as a store that never answers.
-TEST_F(ConnectorDialogsTest, WithoutJavaAPurchaseLogsItsFailedCallOnceAndWaitsTheTenSeconds) {
-  LogCapture log;
-  setConnectorJavaVM(nullptr);
-  connector->purchaseToType(2002);
-  stepSeconds(TXConnector::kPurchaseAnswerSeconds - TXConnector::kPurchasePollSeconds);
-  EXPECT_NE(TXNotificationCenter::shared()->getMessageBox(), nullptr);
-  stepSeconds(TXConnector::kPurchasePollSeconds);
-  setConnectorJavaVM(testJavaVM());
-  EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
-  EXPECT_EQ(log.count("libTXConnector: Failed to get the environment using GetEnv()"), 1u) << log.dump();
-  EXPECT_EQ(log.count("no answer from the store in 10 s"), 1u) << log.dump();
-  EXPECT_EQ(standIn::calls(), Calls{});
-}
-
-TEST_F(ConnectorDialogsTest, ACompletionFromOutsideEndsTheWaitAndItsAsking) {
   int presses = 0;
   eng::MenuItem* button = addButton({100, 100}, &presses);
   connector->purchaseToType(2001);
@@ -203,8 +169,9 @@ TEST_F(ConnectorDialogsTest, ACompletionFromOutsideEndsTheWaitAndItsAsking) {
   tapNode(button);
   EXPECT_EQ(presses, 1);
   EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
-  stepSeconds(1.0f);
-  EXPECT_EQ(standIn::calls(), Calls{u"purchaseToType(2001)"});
+  stepSeconds(TXConnector::kPurchaseWaitSeconds + 1);
+  EXPECT_EQ(log.count("TXConnector"), 0u) << log.dump();
+  EXPECT_EQ(standIn::calls(), Calls{});
 }
 
 }  // namespace

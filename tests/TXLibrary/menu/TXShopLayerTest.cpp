@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TXLibrary/bridge/TXConnector.h"
 #include "TXLibrary/layers/TXNotificationCenter.h"
 #include "TXLibrary/menu/TXCellParts.h"
 #include "TXLibrary/menu/TXShopLayer.h"
@@ -167,31 +168,37 @@ TEST_F(ShopPanelTest, OtherListsShowNoPictureAndTheirButtonsDoNothing) {
   }
 }
 
-TEST_F(ShopPanelTest, EachGemPackRowBuysItsOwnPackAndTheTradesBuyNothing) {
+// The purchase types a host is told of; Java answers everything else.
+class PurchaseTypes : public TXJavaPlatform {
+ public:
+  void purchaseToType(int type) override { types.push_back(type); }
+  std::vector<int> types;
+};
+
+TEST_F(ShopPanelTest, EachGemPackRowAsksForItsOwnPackAndTheTradesForNothing) {
   TXShopTableLayer* list = openShopList();
   TXNotificationCenter::shared()->setActivitySceneDelegate(scene);
+  PurchaseTypes asked;
+  TXConnector::setPlatformAnswers(&asked);
   struct Case {
     unsigned row;
-    const char16_t* purchase;  // the call that reaches Java, or none
+    std::vector<int> types;
   };
   // "200 Gems", "70 Gems", "27 Gems" and "12 Gems", then two trades.
-  const Case cases[] = {{0, u"purchaseToType(2003)"}, {1, u"purchaseToType(2002)"}, {2, u"purchaseToType(2001)"},
-                        {3, u"purchaseToType(2000)"}, {4, nullptr},                 {5, nullptr}};
+  const Case cases[] = {{0, {2003}}, {1, {2002}}, {2, {2001}}, {3, {2000}}, {4, {}}, {5, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE("row " + std::to_string(c.row));
     standIn::reset();
-    standIn::setPurchaseFinished(true);  // the store answers at its first poll
+    asked.types.clear();
     tapNode(rowButtonOf(showRow(list, c.row)));
-    std::vector<std::u16string> purchases;
-    for (const std::u16string& call : standIn::calls()) {
-      if (call.starts_with(u"purchaseToType")) purchases.push_back(call);
-    }
-    EXPECT_EQ(purchases, c.purchase ? std::vector<std::u16string>{c.purchase} : std::vector<std::u16string>{});
-    EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox() != nullptr, c.purchase != nullptr)
-        << "the waiting message while the store is asked";
-    stepSeconds(0.6f);
+    EXPECT_EQ(asked.types, c.types);
+    for (const std::u16string& call : standIn::calls()) EXPECT_FALSE(call.starts_with(u"purchase")) << "Java was asked";
+    EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox() != nullptr, !c.types.empty())
+        << "the waiting message of a purchase";
+    stepSeconds(TXConnector::kPurchaseWaitSeconds + 0.1f);
     EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
   }
+  TXConnector::setPlatformAnswers(nullptr);
   EXPECT_FALSE(testAlertShown());
 }
 

@@ -114,7 +114,7 @@ TEST_F(GameKeysTest, WhatBlocksAFingerBlocksTheKeysAndQuitTapsNothing) {
   TXMainScene* main = runningMain();
   ASSERT_TRUE(
       tapUntil(centreOf(menuBarButton(TXMainScene::kTagShop)), [&] { return main->getIsShopShown(); }));
-  TXConnector::shared()->purchaseToType(2000);  // no Java here: the message waits its ten seconds
+  TXConnector::shared()->purchaseToType(2000);  // the message waits its ten seconds
   keys.press(GameKey::Back);
   step(framesFor(1.0));
   EXPECT_TRUE(main->getIsShopShown());

@@ -81,7 +81,7 @@ Recording everything() {
                answer(2, AnswerKind::Friends, 0, "[{\"name\":\"A b\",\"highScore\":\"5\"}]"),
                answer(3, AnswerKind::Friends, 0), answer(3, AnswerKind::Friends, 0, ""),
                answer(6, AnswerKind::FacebookLogin, 1), answer(6, AnswerKind::TwitterLogin, 0),
-               answer(11, AnswerKind::PurchaseFinished, 1)};
+               answer(11, AnswerKind::TwitterLogin, 1)};
   r.frames = 12;
   return r;
 }

@@ -234,21 +234,6 @@ TEST_F(EmbeddedJvmTest, PostsTweetsAndLinksAreOnlyLogged) {
   EXPECT_NE(out.find("txgamekit: link (not opened): http://example.com/more\n"), std::string::npos) << out;
 }
 
-TEST_F(EmbeddedJvmTest, APurchaseCompletesLikeAStoresTestPurchase) {
-  eng::Scene* scene = eng::Scene::create();
-  runScene(scene);
-  TXNotificationCenter::shared()->setActivitySceneDelegate(scene);
-  testing::internal::CaptureStdout();
-  connector->purchaseToType(2002);
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("txgamekit: test purchase of 70 Gems completed, nothing charged\n"), std::string::npos) << out;
-  ASSERT_NE(TXNotificationCenter::shared()->getMessageBox(), nullptr);
-  // Gone at the first look at the store, half a second later.
-  step(static_cast<int>(TXConnector::kPurchasePollSeconds * 60));
-  EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox(), nullptr);
-  EXPECT_EQ(TXNotificationCenter::shared()->getTouchBlocker(), nullptr);
-}
-
 TEST_F(EmbeddedJvmTest, WhatAPhoneWouldOpenIsQueuedAsNoticesForTheWindow) {
   while (takeStandInNotice(vm)) {
   }

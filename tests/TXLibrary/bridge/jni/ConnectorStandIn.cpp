@@ -110,8 +110,6 @@ void setFacebookLogin(bool login) { setBool("setFacebookLogin", login); }
 
 void setTwitterLogin(bool login) { setBool("setTwitterLogin", login); }
 
-void setPurchaseFinished(bool finished) { setBool("setPurchaseFinished", finished); }
-
 void throwFrom(const std::string& method) {
   // Method names are plain ASCII, so widening byte by byte is exact.
   setString("throwFrom", std::u16string(method.begin(), method.end()));

@@ -19,8 +19,6 @@ void setAllTimeHighScore(int points);
 void setFriendsJson(const std::optional<std::u16string>& json);
 void setFacebookLogin(bool login);
 void setTwitterLogin(bool login);
-// What isPurchaseFinished answers (false until set).
-void setPurchaseFinished(bool finished);
 // Makes the named Java method throw after recording its call.
 void throwFrom(const std::string& method);
 

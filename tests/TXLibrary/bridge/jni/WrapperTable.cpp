@@ -30,8 +30,6 @@ const std::vector<WrapperCall>& everyWrapper() {
       {"isTwitterLoginJNI", [] { isTwitterLoginJNI(); }, u"isTwitterLogin()"},
       {"setAdViewHiddenJNI hide", [] { setAdViewHiddenJNI(true); }, u"setAdViewHidden(true)"},
       {"setAdViewHiddenJNI show", [] { setAdViewHiddenJNI(false); }, u"setAdViewHidden(false)"},
-      {"purchaseToTypeJNI", [] { purchaseToTypeJNI(2003); }, u"purchaseToType(2003)"},
-      {"isPurchaseFinishedJNI", [] { isPurchaseFinishedJNI(); }, u"isPurchaseFinished()"},
   };
   return wrappers;
 }
