@@ -10,6 +10,7 @@
 #include "TXLibrary/storage/TXDBManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "engine/platform/Log.h"
@@ -105,6 +106,7 @@ void TXDisplayScore::loadFriendsScore() {
   friendEntries = Ref<Array>(Array::create());
   Array* records = TXConnector::shared()->getFriendDicArray();
   if (!records) return;
+  markPicture = TextureCache::shared()->addImage("gc_bar_arrow.png");
   std::shared_ptr<const RaceRoster> roster = RaceRoster::of(records);
   // Whom the player hid, asked of the store once for the whole list.
   const std::vector<bool> shown = TXDBManager::shared()->checkPlayerIDs(roster->ids());
@@ -135,7 +137,7 @@ float TXDisplayScore::markX(float value) const {
 void TXDisplayScore::friendAnimationWithInfoDic(Dictionary* entry, Point point) {
   auto* mark = entry->getAs<Node>("friend_sprite");
   mark->setPosition(point.x, point.y - kMarkDrop);
-  Sprite* arrow = Sprite::create("gc_bar_arrow.png");
+  Sprite* arrow = Sprite::createWithTexture(markPicture.get());
   arrow->setAnchorPoint({0.5f, 0.5f});
   arrow->setPosition(0, 0);
   mark->addChild(arrow);

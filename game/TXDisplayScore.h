@@ -12,6 +12,7 @@ namespace eng {
 class MenuItem;
 class ParticleSystem;
 class Sprite;
+class Texture;
 }  // namespace eng
 class TXSpriteGlobe;
 
@@ -87,6 +88,8 @@ class TXDisplayScore : public eng::Layer {
   eng::Point worldBestPoint;
   eng::Ref<eng::Array> friendEntries;
   RaceField raceField;
+  // "gc_bar_arrow.png", looked up once: a long list brings thousands of marks onto the bar.
+  eng::Ref<eng::Texture> markPicture;
   // The change of the score being handled: the banners it started, those left unshown past
   // kMostBannersPerChange, and the confetti system they share (a child of the layer).
   struct ScoreChange {
