@@ -58,8 +58,8 @@ class TXDisplayScore : public eng::Layer {
   void passPersonalBest(int score);
   void passFriends(int score);
   void acrossEffect(int kind, const std::string& text, bool confetti);
-  // Paper confetti for one more banner: the banners of one change of the score share one
-  // system, 150 particles each, and its picture is loaded afresh once per change.
+  // Paper confetti for a banner: the banners of one change of the score share one system, so
+  // its picture is loaded afresh and its particles run once per change, however many fall.
   void addConfetti();
   void labelAnimationPosition(eng::Point point, const std::string& text, int kind);
   // Puts a racing friend's mark on the bar, with its name when the race starts.

@@ -81,18 +81,13 @@ void TXDisplayScore::acrossEffect(int kind, const std::string& text, bool confet
 }
 
 void TXDisplayScore::addConfetti() {
-  constexpr unsigned kParticlesPerBanner = 150;
-  if (ParticleSystem* shared = change.confetti) {
-    shared->setTotalParticles(shared->getTotalParticles() + kParticlesPerBanner);
-    shared->setEmissionRate(static_cast<float>(shared->getTotalParticles()) / shared->getLife());
-    return;
-  }
+  if (change.confetti) return;  // this change's paper is already falling
   // Loaded afresh: any cached copy is dropped first.
   TextureCache::shared()->removeTextureForKey(kPaperFile);
   ParticleSystem* paper = ParticleSystem::createSnow();
   paper->setTexture(TextureCache::shared()->addImage(kPaperFile));
   addChild(paper, 0);
-  paper->setTotalParticles(kParticlesPerBanner);
+  paper->setTotalParticles(150);
   paper->setDuration(1.5f);
   paper->setLife(0.35f);
   paper->setLifeVar(1);

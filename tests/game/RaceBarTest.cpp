@@ -245,7 +245,7 @@ TEST_F(RaceBarTest, ConfettiForAFriendAtOrAboveThePersonalBest) {
     // the personal best's own banner brings confetti too.
     std::vector<unsigned> particles;
   };
-  const Case cases[] = {{"499", {500}, false, {}}, {"500", {501}, true, {300}}, {"600", {550, 601}, true, {150, 150}}};
+  const Case cases[] = {{"499", {500}, false, {}}, {"500", {501}, true, {150}}, {"600", {550, 601}, true, {150, 150}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.friendScore);
     recorder.races.clear();
@@ -279,14 +279,14 @@ TEST_F(RaceBarTest, HundredsOfFriendsOvertakenAtOnceShowTheFirstBannersWithOneCo
   EXPECT_EQ(recorder.races.back(), (Race{"friend", friendName(kEach - 1), true}));
   ASSERT_EQ(confetti(bar).size(), 1u);
   ParticleSystem* first = confetti(bar).front();
-  EXPECT_EQ(first->getTotalParticles(), 150u * kMost);
+  EXPECT_EQ(first->getTotalParticles(), 150u);
   // The 300 still racing, of whom the bar holds the entries and marks it draws.
   EXPECT_EQ(bar->getFriendEntries()->count(), std::min<std::size_t>(kEach, RaceField::kMostMarks));
 
   // The next change loads the picture afresh for its own confetti.
   bar->setScore(1001);
   ASSERT_EQ(confetti(bar).size(), 2u);
-  EXPECT_EQ(confetti(bar).back()->getTotalParticles(), 150u * kMost);
+  EXPECT_EQ(confetti(bar).back()->getTotalParticles(), 150u);
   EXPECT_NE(confetti(bar).back()->getTexture(), first->getTexture());
   EXPECT_EQ(recorder.races.size(), 1u + 2 * kEach);
   EXPECT_EQ(bannerTexts(bar).size(), 2 * kMost);
