@@ -9,10 +9,10 @@ import java.util.List;
 import java.util.Properties;
 
 /**
- * The stand-ins' sample data (the world best, the sample friends, the gem packs), read once from
- * sample-data.properties beside this class, the file the browser's page reads too. The file is
- * built with the classes, so one that is missing or malformed is a broken build: loading it
- * throws.
+ * The stand-ins' sample data (the world best, the sample friends), read once from
+ * sample-data.properties beside this class, the file the browser's page reads too (the gem packs
+ * there are the page's alone). The file is built with the classes, so one that is missing or
+ * malformed is a broken build: loading it throws.
  */
 final class SampleData {
     /** A sample friend: the score is this share of the all-time best. */
@@ -23,8 +23,6 @@ final class SampleData {
     final int worldBest;
     final int firstFriendId;
     final List<Friend> friends;
-    final int firstGemPackType;
-    final List<String> gemPacks;
 
     private SampleData(Properties p) {
         worldBest = Integer.parseInt(required(p, "worldBest"));
@@ -36,8 +34,6 @@ final class SampleData {
             listed.add(new Friend(fields[0], Double.parseDouble(fields[1]), fields[2].equals("1"), fields[3]));
         }
         friends = List.copyOf(listed);
-        firstGemPackType = Integer.parseInt(required(p, "firstGemPackType"));
-        gemPacks = List.of(required(p, "gemPacks").split(","));
     }
 
     static SampleData get() { return DATA; }
