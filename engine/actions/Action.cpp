@@ -1,5 +1,7 @@
 #include "engine/actions/Action.h"
 
+#include <algorithm>
+
 namespace eng {
 
 void Action::startWithTarget(Node* target) {
@@ -11,6 +13,17 @@ void IntervalAction::startWithTarget(Node* target) {
   Action::startWithTarget(target);
   elapsed_ = 0;
   done_ = false;
+}
+
+double IntervalAction::step(double dt) {
+  elapsed_ += dt;
+  if (elapsed_ + kTimeEpsilon >= duration_) {
+    update(1.0f);
+    done_ = true;
+    return std::max(0.0, elapsed_ - duration_);
+  }
+  update(static_cast<float>(elapsed_ / duration_));
+  return -1;
 }
 
 void InstantAction::startWithTarget(Node* target) {

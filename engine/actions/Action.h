@@ -2,9 +2,6 @@
 // Base classes of actions. Time is seconds of scheduler time. An action advances by a step and
 // hands back the part of the step it did not use once it is done, so chains end exactly on
 // fixed steps and never drift.
-#include <algorithm>
-#include <cstdint>
-
 #include "engine/base/Object.h"
 
 namespace eng {
@@ -13,12 +10,6 @@ class Node;
 
 class Action : public Object {
  public:
-  // Which base class's advance the action runs, so that the loops stepping many actions (the
-  // action manager, composites stepping their parts) call the common ones directly, inlined,
-  // rather than through the virtual call. A class that overrides advance itself is Own.
-  enum class Advancing : std::uint8_t { Own, Interval, Composite };
-  Advancing advancing() const { return advancing_; }
-
   // Binds the action to its node and resets its progress.
   virtual void startWithTarget(Node* target);
   // Called once when the action ends or is removed.
@@ -38,7 +29,6 @@ class Action : public Object {
   Node* target_ = nullptr;  // not owned: the action manager drops actions of a node that goes
   Node* originalTarget_ = nullptr;
   int tag_ = -1;
-  Advancing advancing_ = Advancing::Own;
 };
 
 class FiniteTimeAction : public Action {
@@ -58,18 +48,11 @@ class FiniteTimeAction : public Action {
 class IntervalAction : public FiniteTimeAction {
  public:
   void startWithTarget(Node* target) override;
-  // advanceAction calls this one directly for every interval action but the composites: a
-  // subclass that steps otherwise sets advancing_ to Own in its constructor.
-  double advance(double dt) override {
+  // Final, so that every interval action is stepped through here: a subclass that moves on
+  // otherwise than by update(t), as a composite steps its parts by time, overrides step.
+  double advance(double dt) final {
     if (done_) return dt;
-    elapsed_ += dt;
-    if (elapsed_ + kTimeEpsilon >= duration_) {
-      update(1.0f);
-      done_ = true;
-      return std::max(0.0, elapsed_ - duration_);
-    }
-    update(static_cast<float>(elapsed_ / duration_));
-    return -1;
+    return step(dt);
   }
   bool isDone() const override { return done_; }
   double getElapsed() const { return elapsed_; }
@@ -79,7 +62,10 @@ class IntervalAction : public FiniteTimeAction {
   static constexpr double kTimeEpsilon = 1e-6;
 
  protected:
-  explicit IntervalAction(float duration) : FiniteTimeAction(duration) { advancing_ = Advancing::Interval; }
+  explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
+  // One step of dt seconds of the running action, with advance's return convention. Here the
+  // time runs on and update(t) shows where it stands.
+  virtual double step(double dt);
   double elapsed_ = 0;
   bool done_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/actions/AdvanceAction.h"
+#include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -129,7 +129,7 @@ void ActionManager::update(float dt) {
       Ref<Action> action = entry->actions[i];
       if (!action) continue;
       // A step that leaves no time over has not finished the action: no need to ask.
-      if (advanceAction(*action, dt) >= 0 && action->isDone() && !entry->dead && i < entry->actions.size() &&
+      if (action->advance(dt) >= 0 && action->isDone() && !entry->dead && i < entry->actions.size() &&
           entry->actions[i] == action) {
         entry->actions[i].reset();
         action->stop();

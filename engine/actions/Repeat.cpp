@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/actions/AdvanceAction.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/platform/Log.h"
 
@@ -38,10 +37,10 @@ void Repeat::stop() {
   CompositeAction::stop();
 }
 
-double Repeat::step(double dt) {
+double Repeat::stepParts(double dt) {
   double left = dt;
   while (rounds_ < times_) {
-    left = advanceAction(*action_, left);
+    left = action_->advance(left);
     if (wasStopped() || left < 0) return left;
     action_->stop();
     if (++rounds_ < times_) action_->startWithTarget(target_);
@@ -68,11 +67,11 @@ void RepeatForever::stop() {
   CompositeAction::stop();
 }
 
-double RepeatForever::step(double dt) {
+double RepeatForever::stepParts(double dt) {
   double left = dt;
   for (;;) {
     const double before = left;
-    left = advanceAction(*action_, left);
+    left = action_->advance(left);
     if (wasStopped() || left < 0) return left;
     action_->stop();
     action_->startWithTarget(target_);

@@ -14,7 +14,7 @@ class Repeat : public CompositeAction {
   Repeat* clone() const override;
 
  protected:
-  double step(double dt) override;
+  double stepParts(double dt) override;
 
  private:
   Repeat(FiniteTimeAction* action, unsigned times);
@@ -33,7 +33,7 @@ class RepeatForever : public CompositeAction {
   RepeatForever* clone() const override;
 
  protected:
-  double step(double dt) override;
+  double stepParts(double dt) override;
 
  private:
   explicit RepeatForever(FiniteTimeAction* action);

@@ -1,7 +1,6 @@
 #include "engine/actions/Sequence.h"
 
 #include "engine/actions/ActionArgs.h"
-#include "engine/actions/AdvanceAction.h"
 
 namespace eng {
 namespace {
@@ -37,11 +36,11 @@ void Sequence::stop() {
   CompositeAction::stop();
 }
 
-double Sequence::step(double dt) {
+double Sequence::stepParts(double dt) {
   double left = dt;
   while (running_) {
     FiniteTimeAction* action = running_;
-    left = advanceAction(*action, left);
+    left = action->advance(left);
     if (wasStopped() || left < 0) return left;
     action->stop();
     running_ = ++current_ < actions_.size() ? actions_[current_].get() : nullptr;

@@ -20,7 +20,7 @@ class Sequence : public CompositeAction {
   Sequence* reverse() const override;
 
  protected:
-  double step(double dt) override;
+  double stepParts(double dt) override;
 
  private:
   explicit Sequence(std::vector<Ref<FiniteTimeAction>> actions);

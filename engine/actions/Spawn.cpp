@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/actions/ActionArgs.h"
-#include "engine/actions/AdvanceAction.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 
@@ -45,13 +44,13 @@ void Spawn::stop() {
   CompositeAction::stop();
 }
 
-double Spawn::step(double dt) {
+double Spawn::stepParts(double dt) {
   // All parts get the same step, so the one that ends last leaves the least time over.
   double left = dt;
   double stillRunning = 0;
   for (std::size_t i = 0; i < actions_.size(); ++i) {
     if (!running_[i]) continue;
-    const double partLeft = advanceAction(*actions_[i], dt);
+    const double partLeft = actions_[i]->advance(dt);
     if (wasStopped()) return partLeft;
     if (partLeft < 0) {
       stillRunning = std::min(stillRunning, partLeft);

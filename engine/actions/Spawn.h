@@ -22,7 +22,7 @@ class Spawn : public CompositeAction {
   Spawn* reverse() const override;
 
  protected:
-  double step(double dt) override;
+  double stepParts(double dt) override;
 
  private:
   explicit Spawn(std::vector<Ref<FiniteTimeAction>> actions);

@@ -1,6 +1,5 @@
 #include "engine/actions/Speed.h"
 
-#include "engine/actions/AdvanceAction.h"
 #include "engine/platform/Log.h"
 
 namespace eng {
@@ -35,10 +34,10 @@ void Speed::stop() {
   CompositeAction::stop();
 }
 
-double Speed::step(double dt) {
+double Speed::stepParts(double dt) {
   if (speed_ == 0) return -1;
   // The inner action's left-over time is its own; at this pace it is worth less or more.
-  return advanceAction(*inner_, dt * speed_) / speed_;
+  return inner_->advance(dt * speed_) / speed_;
 }
 
 // The copy of an interval action is an interval action of the same kind.

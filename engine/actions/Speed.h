@@ -19,7 +19,7 @@ class Speed : public CompositeAction {
   void setSpeed(float speed);
 
  protected:
-  double step(double dt) override;
+  double stepParts(double dt) override;
 
  private:
   Speed(IntervalAction* inner, float speed);

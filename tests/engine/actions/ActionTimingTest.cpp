@@ -1,5 +1,6 @@
 // Timing across many frames: left-over time flowing through chains, repeats, the speed
-// wrapper, the scheduler's time scale and easing curves.
+// wrapper, the scheduler's time scale, easing curves, and actions that step by their own step.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,58 @@ namespace {
 using namespace eng;
 
 using ActionTimingTest = ActionTest;
+
+// An interval action that moves on by a step of its own rather than by update(t), as composites
+// do: it adds up the time it is given and ends once that reaches its duration.
+class OwnStepAction : public IntervalAction {
+ public:
+  static OwnStepAction* create(float duration, double& given) {
+    return finishCreate(new OwnStepAction(duration, given), true);
+  }
+  void update(float t) override { ADD_FAILURE() << "stepped through update(" << t << ")"; }
+  OwnStepAction* clone() const override { return create(duration_, given_); }
+
+ protected:
+  double step(double dt) override {
+    given_ += dt;
+    elapsed_ += dt;
+    if (elapsed_ + kTimeEpsilon < duration_) return -1;
+    done_ = true;
+    return std::max(0.0, elapsed_ - duration_);
+  }
+
+ private:
+  OwnStepAction(float duration, double& given) : IntervalAction(duration), given_(given) {}
+  double& given_;
+};
+
+// Wherever it runs, the manager and every composite step it by its own step, and the time it
+// leaves over flows on: 0.1 s of its own is six frames.
+TEST_F(ActionTimingTest, AnActionThatStepsByItsOwnStepIsSteppedSoEverywhere) {
+  struct Case {
+    const char* where;
+    FiniteTimeAction* (*wrap)(FiniteTimeAction*);
+    int frames;
+    double given;  // seconds its steps were given
+  };
+  const Case cases[] = {
+      {"alone", [](FiniteTimeAction* a) { return a; }, 6, 0.1},
+      {"after a delay in a sequence",
+       [](FiniteTimeAction* a) -> FiniteTimeAction* { return Sequence::create({DelayTime::create(0.05f), a}); }, 9,
+       0.1},
+      {"in a spawn with a longer delay",
+       [](FiniteTimeAction* a) -> FiniteTimeAction* { return Spawn::create({a, DelayTime::create(0.2f)}); }, 12, 0.1},
+      {"repeated three times", [](FiniteTimeAction* a) -> FiniteTimeAction* { return Repeat::create(a, 3); }, 18, 0.3},
+      {"at twice the pace",
+       [](FiniteTimeAction* a) -> FiniteTimeAction* { return Speed::create(static_cast<IntervalAction*>(a), 2); }, 3,
+       0.1},
+  };
+  for (const Case& c : cases) {
+    double given = 0;
+    EXPECT_EQ(framesToFinish(c.wrap(OwnStepAction::create(0.1f, given))), c.frames) << c.where;
+    EXPECT_NEAR(given, c.given, 1e-6) << c.where;
+  }
+}
 
 TEST_F(ActionTimingTest, LongSequenceOfShortStepsEndsExactlyOnTime) {
   // 240 steps of 1.5 frames each: 6 s, so frame 360. Steps that rounded up to whole frames
