@@ -27,24 +27,22 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 void Sequence::startWithTarget(Node* target) {
   CompositeAction::startWithTarget(target);
   current_ = 0;
-  running_ = actions_.empty() ? nullptr : actions_.front().get();
-  if (running_) running_->startWithTarget(target);
+  if (!actions_.empty()) actions_.front()->startWithTarget(target);
 }
 
 void Sequence::stop() {
-  if (!wasStopped() && running_) running_->stop();
+  if (!wasStopped() && current_ < actions_.size()) actions_[current_]->stop();
   CompositeAction::stop();
 }
 
 double Sequence::stepParts(double dt) {
   double left = dt;
-  while (running_) {
-    FiniteTimeAction* action = running_;
+  while (current_ < actions_.size()) {
+    FiniteTimeAction* action = actions_[current_].get();
     left = action->advance(left);
     if (wasStopped() || left < 0) return left;
     action->stop();
-    running_ = ++current_ < actions_.size() ? actions_[current_].get() : nullptr;
-    if (running_) running_->startWithTarget(target_);
+    if (++current_ < actions_.size()) actions_[current_]->startWithTarget(target_);
   }
   return left;
 }

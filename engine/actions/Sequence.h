@@ -25,10 +25,7 @@ class Sequence : public CompositeAction {
  private:
   explicit Sequence(std::vector<Ref<FiniteTimeAction>> actions);
   std::vector<Ref<FiniteTimeAction>> actions_;
-  std::size_t current_ = 0;
-  // actions_[current_], or none once all have run: a step reaches it without going through the
-  // list.
-  FiniteTimeAction* running_ = nullptr;
+  std::size_t current_ = 0;  // the part now running; actions_.size() once all have run
 };
 
 }  // namespace eng
