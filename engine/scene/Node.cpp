@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GridState.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/TurnedChildren.h"
 
 namespace eng {
 namespace {
@@ -120,8 +121,9 @@ void Node::updateTransform() const {
   const Point ap = getAnchorPointInPoints();
   // The sine and cosine only when the rotation changed: moves and scales are far more common.
   if (needsTrig()) {
-    double sine = 0, cosine = 1;
-    sinCosRadians(rotationRadians(), sine, cosine);
+    double radians = 0, sine = 0, cosine = 1;
+    clockwiseDegreesToRadians(static_cast<double>(rotation_), radians);
+    sinCosRadians(radians, sine, cosine);
     keepTrig(sine, cosine);
   }
   const float cs = cos_;
@@ -138,33 +140,6 @@ void Node::updateTransform() const {
   t.ty = pivot.y - (t.b * ap.x + t.d * ap.y);
   transform_ = t;
   transformDirty_ = false;
-}
-
-void Node::takeChildTrig() const {
-  // The sines and cosines of the children that turned, a batch at a time: each is a long chain of
-  // dependent steps, and a batch side by side in vector lanes takes little longer than one. A node
-  // whose children turned fewer times than a batch since the last look leaves them to take theirs
-  // with their own transforms.
-  if (turnedChildren_ < kSinCosBatch) return;
-  turnedChildren_ = 0;
-  const Node* turned[kSinCosBatch];
-  float degrees[kSinCosBatch] = {};
-  std::size_t count = 0;
-  const auto takeBatch = [&] {
-    double sines[kSinCosBatch], cosines[kSinCosBatch];
-    sinCosClockwiseDegreesBatch(degrees, sines, cosines);
-    for (std::size_t k = 0; k < count; ++k) turned[k]->keepTrig(sines[k], cosines[k]);
-    count = 0;
-  };
-  for (const auto& child : children_) {
-    if (!child->visible_ || !child->transformDirty_ || !child->needsTrig()) continue;
-    turned[count] = child.get();
-    degrees[count] = child->rotation_;
-    if (++count == kSinCosBatch) takeBatch();
-  }
-  // The last few too: a batch costs about what one of them alone does. The lanes past them hold
-  // earlier angles (or none), whose results go nowhere.
-  if (count > 0) takeBatch();
 }
 
 Transform Node::nodeToWorldTransform() const {
@@ -262,9 +237,8 @@ void Node::visit(const RenderState& parent) {
     self.list->beginGrid(self.world.apply(Rect{0, 0, contentSize_.width, contentSize_.height}), grid_->gridX,
                          grid_->gridY, grid_->offsets.data());
   }
-  // Before the children are visited, where each would wait for its own. The same arithmetic, so
-  // the same bits.
-  takeChildTrig();
+  // Before the children are visited, where each would wait for its own.
+  takeTurnedChildrenTrig(*this);
   std::size_t i = 0;
   for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(below);
   draw(self);

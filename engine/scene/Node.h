@@ -8,7 +8,6 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
-#include "engine/base/SinCosRadians.h"
 
 namespace eng {
 
@@ -76,9 +75,7 @@ class Node : public Object {
   float getScale() const { return scaleX_; }
   float getScaleX() const { return scaleX_; }
   float getScaleY() const { return scaleY_; }
-  void setRotation(float degrees) {
-    if (setKeepingTransform(rotation_, degrees) && parent_) ++parent_->turnedChildren_;
-  }
+  void setRotation(float degrees) { setKeepingTransform(rotation_, degrees); }
   float getRotation() const { return rotation_; }
   void setVisible(bool visible) { visible_ = visible; }
   bool isVisible() const { return visible_; }
@@ -190,14 +187,10 @@ class Node : public Object {
 
  private:
   void updateTransform() const;
-  void takeChildTrig() const;
+  // Takes the sines and cosines of turned children a batch at a time (TurnedChildren.cpp).
+  friend void takeTurnedChildrenTrig(const Node& parent);
   // The cosine and sine the transform uses, kept for the rotation they were taken for.
   bool needsTrig() const { return !sameBits(trigRotation_, rotation_); }
-  double rotationRadians() const {
-    double radians = 0;
-    clockwiseDegreesToRadians(static_cast<double>(rotation_), radians);
-    return radians;
-  }
   void keepTrig(double sine, double cosine) const {
     cos_ = static_cast<float>(cosine);
     sin_ = static_cast<float>(sine);
@@ -209,9 +202,6 @@ class Node : public Object {
   // The rotation whose cosine and sine the transform last used.
   mutable float trigRotation_ = 0;
   mutable float cos_ = 1, sin_ = -0.0f;
-  // Rotations of children set since the last visit took their sines and cosines (a hint only:
-  // a turn counted twice or a child gone since do no harm).
-  mutable std::uint32_t turnedChildren_ = 0;
   std::unique_ptr<GridState> grid_;
 };
 
