@@ -6,7 +6,7 @@
 
 #include "engine/actions/ActionArgs.h"
 #include "engine/actions/ReverseTime.h"
-#include "engine/base/Random.h"
+#include "engine/base/RandomPairs.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GridState.h"
 #include "engine/scene/Node.h"
@@ -50,7 +50,7 @@ void Shaky3D::update(float t) {
   if (!target_ || !target_->grid()) return;
   // x then y of each vertex in turn, as in a plain loop of draws.
   std::vector<Point>& offsets = target_->grid()->offsets;
-  Random::shared().betweenPairs(-range_, range_, offsets.size(), [&offsets](std::size_t i, int x, int y) {
+  RandomPairs::between(Random::shared(), -range_, range_, offsets.size(), [&offsets](std::size_t i, int x, int y) {
     offsets[i] = {static_cast<float>(x), static_cast<float>(y)};
   });
 }
