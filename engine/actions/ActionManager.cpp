@@ -108,7 +108,8 @@ void ActionManager::compact() {
 void ActionManager::prefetchAhead(std::size_t index) const {
   // The entries, their lists and their actions lie all over the heap, and a frame steps them
   // in a chain of loads: ask for the next entry's actions, and the list of the one after it,
-  // while this one steps.
+  // while this one steps. The busy frame took 6.29 us without this against 5.97 with it
+  // (pinned, alternating). Only asks: the entries ahead may change while this one steps.
   if (index + 2 < entries_.size()) __builtin_prefetch(entries_[index + 2]->actions.data());
   if (index + 1 < entries_.size()) {
     for (const auto& action : entries_[index + 1]->actions) __builtin_prefetch(action.get());

@@ -4,7 +4,9 @@
 // and the sine and cosine on the remaining eighth of a turn come from minimax polynomials, so
 // the results are within about an ulp of the library's: rounded to float, as transforms keep
 // them, they come out the same. Outside ±1e5 radians (or NaN and infinities) the library's own
-// functions take over, as the quarter-turn count then no longer fits the reduction.
+// functions take over, as the quarter-turn count then no longer fits the reduction. Measured
+// without the batch below, the busy frame (100 turning sprites) took 7.55 us with the library's
+// functions against 6.82 with these (pinned, alternating).
 // sinCosClockwiseDegreesBatch takes a batch of angles side by side in vector lanes with the very
 // same operations, so the same bits: their chains of dependent steps then run alongside each other.
 #include <cmath>

@@ -69,6 +69,34 @@ TEST_F(ActionLifetimeTest, CallBackThatStopsItsNodesActionsEndsTheSequenceThere)
   EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
+// While one node's actions step, the manager already asks for the actions of the nodes after it.
+// A call-back that stops the next node's actions, destroys the node after that and starts an
+// action on a new node leaves every other action stepping once a frame, the new one from the
+// next frame on.
+TEST_F(ActionLifetimeTest, AStepThatChangesTheNodesAheadLeavesTheOthersSteppingOnceAFrame) {
+  Node* stopped = Node::create();
+  Node* doomed = Node::create();
+  Node* steady = Node::create();
+  Ref<Node> fresh;
+  for (Node* n : {stopped, doomed, steady}) parent->addChild(n);
+  node->runAction(Sequence::create({DelayTime::create(0.05f), CallFunc::create([&] {
+                                      stopped->stopAllActions();
+                                      parent->removeChild(doomed, true);
+                                      fresh = Node::create();
+                                      parent->addChild(fresh.get());
+                                      fresh->runAction(MoveBy::create(1, Point{60, 0}));
+                                    })}));
+  const std::size_t nodesBefore = Node::liveNodeCount();
+  for (Node* n : {stopped, doomed, steady}) n->runAction(MoveBy::create(1, Point{60, 0}));
+  step(3);  // the call-back runs in the third frame, before the others step in it
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(Node::liveNodeCount(), nodesBefore) << "one node gone, one new";
+  step(27);
+  EXPECT_NEAR(stopped->getPositionX(), 2, 1e-4);
+  EXPECT_NEAR(steady->getPositionX(), 30, 1e-4);
+  EXPECT_NEAR(fresh->getPositionX(), 27, 1e-4);
+}
+
 TEST_F(ActionLifetimeTest, CallFuncNHandsOverItsNode) {
   Node* sender = nullptr;
   node->runAction(Sequence::create({DelayTime::create(0.05f), CallFuncN::create([&](Node* n) { sender = n; })}));
