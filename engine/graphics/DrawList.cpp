@@ -50,7 +50,7 @@ void DrawList::endGrid() {
 void DrawList::beginClip(const Rect& rect) {
   DrawCommand cmd;
   cmd.kind = DrawCommand::Kind::ClipBegin;
-  cmd.gridRect = rect;
+  cmd.clip = rect;
   commands_.push_back(cmd);
 }
 

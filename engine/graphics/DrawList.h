@@ -30,7 +30,7 @@ struct DrawCommand {
     Quads,      // quads [first, first + count) of the quad buffer
     GridBegin,  // a node whose subtree is drawn through a distorted grid until the matching GridEnd
     GridEnd,
-    ClipBegin,  // what follows until the matching ClipEnd is cut to gridRect (design points)
+    ClipBegin,  // what follows until the matching ClipEnd is cut to clip
     ClipEnd,
   };
   Kind kind = Kind::Quads;
@@ -38,6 +38,8 @@ struct DrawCommand {
   BlendMode blend = BlendMode::Alpha;
   std::uint32_t first = 0;
   std::uint32_t count = 0;
+  // Clip: the rectangle in design points that what follows is cut to.
+  Rect clip;
   // Grid: the node's content rectangle in design points, the grid's size in tiles, and the first of
   // (gridX + 1) * (gridY + 1) vertex offsets in the offset buffer.
   Rect gridRect;

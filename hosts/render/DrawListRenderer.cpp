@@ -293,7 +293,7 @@ void DrawListRenderer::draw(const eng::DrawList& list, const ViewMapping& view) 
         break;
       case eng::DrawCommand::Kind::ClipBegin:
         // Inside a grid the clip cuts where the pieces land, not where they came from.
-        pushClip(view.toPixels(command.gridRect));
+        pushClip(view.toPixels(command.clip));
         break;
       case eng::DrawCommand::Kind::ClipEnd:
         popClip();

@@ -112,7 +112,7 @@ TEST_F(TableViewTest, DrawingIsClippedToTheViewsHeightAcrossTheWindow) {
   const auto& commands = Director::shared()->getDrawList().commands();
   ASSERT_GE(commands.size(), 2u);
   EXPECT_EQ(commands.front().kind, DrawCommand::Kind::ClipBegin);
-  EXPECT_EQ(commands.front().gridRect, (Rect{0, 30, 480, 160}));
+  EXPECT_EQ(commands.front().clip, (Rect{0, 30, 480, 160}));
   EXPECT_EQ(commands.back().kind, DrawCommand::Kind::ClipEnd);
 }
 
