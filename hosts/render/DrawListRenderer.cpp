@@ -142,6 +142,7 @@ void DrawListRenderer::drawQuads(const eng::DrawList& list, const eng::DrawComma
   const std::vector<int>* drawn = &warpedIndices_;
   if (cutsToClip_) {
     const SDL_Rect& clip = clips_.back();
+    clippedIndices_.clear();
     clipTriangles(warped_, warpedIndices_,
                   {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
                    static_cast<float>(clip.y + clip.h)},

@@ -9,6 +9,7 @@
 
 #include "engine/graphics/DrawList.h"
 #include "hosts/render/GridWarp.h"
+#include "hosts/render/HiddenCells.h"
 #include "hosts/render/SdlTextureCache.h"
 #include "hosts/render/TriangleClip.h"
 #include "hosts/render/ViewMapping.h"

@@ -1,19 +1,17 @@
 #include "hosts/render/TriangleClip.h"
 
-#include <array>
 #include <cstddef>
+
+#include "hosts/render/ConvexPolygon.h"
 
 namespace tumbleroo::render {
 
 namespace {
 
-// A triangle cut by four edges gains at most one corner per edge.
-constexpr int kMaxCorners = 7;
-
-struct Polygon {
-  std::array<WarpVertex, kMaxCorners> at;
-  int count = 0;
-};
+// A triangle cut to a rectangle has at most its three corners and one for each of the four
+// edges; twice that, as room for a part that rounding has bent.
+constexpr int kMostCorners = 3 + 4;
+using Corners = ConvexPolygon<WarpVertex, 2 * kMostCorners>;
 
 WarpVertex lerp(const WarpVertex& a, const WarpVertex& b, float t) {
   const auto mix = [t](float p, float q) { return p + (q - p) * t; };
@@ -21,21 +19,17 @@ WarpVertex lerp(const WarpVertex& a, const WarpVertex& b, float t) {
           mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
 }
 
-// Keeps the part of `in` where inside(p) >= 0; `onEdge` puts a crossing exactly on the edge.
+// Keeps the part of `in` where inside(v) >= 0; `onEdge` puts a crossing exactly on the edge.
 template <class Inside, class OnEdge>
-void keep(const Polygon& in, Inside inside, OnEdge onEdge, Polygon& out) {
-  out.count = 0;
-  for (int k = 0; k < in.count; ++k) {
-    const WarpVertex& a = in.at[static_cast<std::size_t>(k)];
-    const WarpVertex& b = in.at[static_cast<std::size_t>((k + 1) % in.count)];
-    const float da = inside(a), db = inside(b);
-    if (da >= 0) out.at[static_cast<std::size_t>(out.count++)] = a;
-    if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
-      WarpVertex crossing = lerp(a, b, da / (da - db));
-      onEdge(crossing);
-      out.at[static_cast<std::size_t>(out.count++)] = crossing;
-    }
-  }
+void keep(const Corners& in, Inside inside, OnEdge onEdge, Corners& out) {
+  split(
+      in, inside,
+      [&onEdge](const WarpVertex& a, const WarpVertex& b, float t) {
+        WarpVertex crossing = lerp(a, b, t);
+        onEdge(crossing);
+        return crossing;
+      },
+      nullptr, &out);
 }
 
 bool within(const WarpVertex& v, const ClipBox& box) {
@@ -46,7 +40,6 @@ bool within(const WarpVertex& v, const ClipBox& box) {
 
 void clipTriangles(std::vector<WarpVertex>& vertices, const std::vector<int>& indices, const ClipBox& box,
                    std::vector<int>& kept) {
-  kept.clear();
   for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
     const int a = indices[t], b = indices[t + 1], c = indices[t + 2];
     const auto at = [&](int i) -> const WarpVertex& { return vertices[static_cast<std::size_t>(i)]; };
@@ -54,19 +47,16 @@ void clipTriangles(std::vector<WarpVertex>& vertices, const std::vector<int>& in
       kept.insert(kept.end(), {a, b, c});
       continue;
     }
-    Polygon p, q;
-    p.at[0] = at(a);
-    p.at[1] = at(b);
-    p.at[2] = at(c);
-    p.count = 3;
+    const WarpVertex triangle[3] = {at(a), at(b), at(c)};
+    Corners p(triangle, 3), q;
     keep(p, [&](const WarpVertex& v) { return v.x - box.x0; }, [&](WarpVertex& v) { v.x = box.x0; }, q);
     keep(q, [&](const WarpVertex& v) { return box.x1 - v.x; }, [&](WarpVertex& v) { v.x = box.x1; }, p);
     keep(p, [&](const WarpVertex& v) { return v.y - box.y0; }, [&](WarpVertex& v) { v.y = box.y0; }, q);
     keep(q, [&](const WarpVertex& v) { return box.y1 - v.y; }, [&](WarpVertex& v) { v.y = box.y1; }, p);
-    if (p.count < 3) continue;
+    if (p.empty()) continue;
     const int first = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), p.at.begin(), p.at.begin() + p.count);
-    for (int k = 1; k + 1 < p.count; ++k) kept.insert(kept.end(), {first, first + k, first + k + 1});
+    for (int k = 0; k < p.count(); ++k) vertices.push_back(p[k]);
+    for (int k = 1; k + 1 < p.count(); ++k) kept.insert(kept.end(), {first, first + k, first + k + 1});
   }
 }
 

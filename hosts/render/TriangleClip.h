@@ -4,7 +4,7 @@
 // of the few triangles that cross the edge; what is kept draws the same pixels.
 #include <vector>
 
-#include "hosts/render/GridWarp.h"
+#include "hosts/render/WarpVertex.h"
 
 namespace tumbleroo::render {
 
@@ -13,9 +13,9 @@ struct ClipBox {
   float x0, y0, x1, y1;
 };
 
-// Triangles that stay after cutting `indices` (triples into `vertices`) to `box`, into `kept`:
-// those inside as they were, those across an edge as the fan of their cut (its new corners
-// appended to `vertices`, texture coordinates and colour interpolated), those outside none.
+// Triangles that stay after cutting `indices` (triples into `vertices`) to `box`, appended to
+// `kept`: those inside as they were, those across an edge as the fan of their cut (its new
+// corners appended to `vertices`, texture coordinates and colour interpolated), those outside none.
 void clipTriangles(std::vector<WarpVertex>& vertices, const std::vector<int>& indices, const ClipBox& box,
                    std::vector<int>& kept);
 

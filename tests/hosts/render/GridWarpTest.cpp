@@ -2,6 +2,7 @@
 // grid's rectangle without gap or overlap whatever the offsets, whole cells are two triangles
 // moved by exactly their points' offsets, and within every cell the motion is the mesh's.
 #include "hosts/render/GridWarp.h"
+#include "hosts/render/HiddenCells.h"
 
 #include <gtest/gtest.h>
 

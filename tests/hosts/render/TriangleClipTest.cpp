@@ -65,9 +65,9 @@ TEST(TriangleClip, KeepsExactlyThePartInsideWithItsAttributes) {
 TEST(TriangleClip, TrianglesInsideKeepTheirVerticesAndOrder) {
   std::vector<WarpVertex> vertices{at(1, 1), at(9, 1), at(1, 9), at(9, 9), at(20, 20), at(60, 50), at(20, 50)};
   const std::vector<int> indices{0, 1, 2, 1, 3, 2, 4, 5, 6};
-  std::vector<int> kept{7, 7, 7};  // whatever was there before goes
+  std::vector<int> kept{7, 8, 9};  // what was there before stays in front
   clipTriangles(vertices, indices, {0, 0, 10, 10}, kept);
-  EXPECT_EQ(kept, (std::vector<int>{0, 1, 2, 1, 3, 2}));
+  EXPECT_EQ(kept, (std::vector<int>{7, 8, 9, 0, 1, 2, 1, 3, 2}));
   EXPECT_EQ(vertices.size(), 7u);
 }
 
