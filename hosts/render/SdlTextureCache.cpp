@@ -6,65 +6,50 @@
 
 namespace tumbleroo::render {
 
+namespace {
+void destroy(SDL_Texture*& texture) {
+  if (texture) SDL_DestroyTexture(texture);
+  texture = nullptr;
+}
+}  // namespace
+
 SdlTextureCache::~SdlTextureCache() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.copy) SDL_DestroyTexture(entry.copy);
-  }
+  copies_.clear([](Copy& copy) { destroy(copy.texture); });
 }
 
-void SdlTextureCache::upload(const eng::Texture& texture, Entry& entry) {
-  const int w = texture.getPixelsWide();
-  const int h = texture.getPixelsHigh();
-  entry.generation = texture.getGeneration();
-  if (w <= 0 || h <= 0 || texture.getPixels().size() < static_cast<std::size_t>(w) * h * 4) {
-    if (entry.copy) SDL_DestroyTexture(entry.copy);
-    entry.copy = nullptr;
+void SdlTextureCache::upload(const eng::Texture& texture, Copy& copy) {
+  if (!hasAllPixels(texture)) {
+    destroy(copy.texture);
     return;
   }
-  if (!entry.copy || entry.width != w || entry.height != h) {
-    if (entry.copy) SDL_DestroyTexture(entry.copy);
-    entry.copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    entry.width = w;
-    entry.height = h;
-    if (!entry.copy) {
-      if (!entry.failed) {
+  const int w = texture.getPixelsWide();
+  const int h = texture.getPixelsHigh();
+  if (!copy.texture || copy.width != w || copy.height != h) {
+    destroy(copy.texture);
+    copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    copy.width = w;
+    copy.height = h;
+    if (!copy.texture) {
+      if (!copy.failed) {
         eng::logMessage(eng::LogPriority::Warn, "render",
                         "cannot make a " + std::to_string(w) + " x " + std::to_string(h) + " texture for " +
                             texture.getName() + ": " + SDL_GetError());
       }
-      entry.failed = true;
+      copy.failed = true;
       return;
     }
     // Sprites are drawn scaled to the window: filtered, not blocky.
-    SDL_SetTextureScaleMode(entry.copy, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
   }
-  SDL_UpdateTexture(entry.copy, nullptr, texture.getPixels().data(), w * 4);
-  entry.coverage = TextureCoverage(w, h, texture.getPixels().data());
+  SDL_UpdateTexture(copy.texture, nullptr, texture.getPixels().data(), w * 4);
 }
 
-SdlTextureCache::Copy SdlTextureCache::get(const eng::Texture& texture) {
-  auto [it, added] = entries_.try_emplace(&texture);
-  Entry& entry = it->second;
-  if (added) {
-    entry.source = const_cast<eng::Texture*>(&texture);
-    upload(texture, entry);
-  } else if (entry.generation != texture.getGeneration()) {
-    upload(texture, entry);
-  }
-  entry.used = true;
-  return {entry.copy, &entry.coverage};
+SDL_Texture* SdlTextureCache::get(const eng::Texture& texture) {
+  return copies_.get(texture, [this](const eng::Texture& t, Copy& copy) { upload(t, copy); }).texture;
 }
 
 void SdlTextureCache::endFrame() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.used) {
-      it->second.used = false;
-      ++it;
-      continue;
-    }
-    if (it->second.copy) SDL_DestroyTexture(it->second.copy);
-    it = entries_.erase(it);
-  }
+  copies_.endFrame([](Copy& copy) { destroy(copy.texture); });
 }
 
 }  // namespace tumbleroo::render

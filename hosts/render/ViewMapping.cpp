@@ -20,9 +20,9 @@ ViewMapping ViewMapping::fit(eng::Size design, int width, int height) {
   return of(frame);
 }
 
-SDL_Rect ViewMapping::toPixels(const eng::Rect& design) const {
-  const SDL_FPoint topLeft = toPixels(design.minX(), design.maxY());
-  const SDL_FPoint bottomRight = toPixels(design.maxX(), design.minY());
+PixelRect ViewMapping::toPixels(const eng::Rect& design) const {
+  const eng::Point topLeft = toPixels(design.minX(), design.maxY());
+  const eng::Point bottomRight = toPixels(design.maxX(), design.minY());
   const int left = static_cast<int>(std::lround(topLeft.x));
   const int top = static_cast<int>(std::lround(topLeft.y));
   const int right = static_cast<int>(std::lround(bottomRight.x));

@@ -1,8 +1,6 @@
 #pragma once
 // Where the design space lands on a render target: a uniform scale, the letterbox origin and the
 // flip from design points (origin bottom left) to pixels (origin top left).
-#include <SDL.h>
-
 #include "engine/base/Geometry.h"
 
 namespace eng {
@@ -10,6 +8,13 @@ class GLView;
 }
 
 namespace tumbleroo::render {
+
+// Whole pixels from the target's top left; an empty one (w or h not above 0) covers none.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  bool operator==(const PixelRect&) const = default;
+};
 
 struct ViewMapping {
   float scale = 1;    // pixels per design point
@@ -23,13 +28,14 @@ struct ViewMapping {
   // frame size would show it.
   static ViewMapping fit(eng::Size design, int width, int height);
 
-  SDL_FPoint toPixels(float x, float y) const {
+  // Pixels from the target's top left.
+  eng::Point toPixels(float x, float y) const {
     return {originX + x * scale, originY + (designHeight - y) * scale};
   }
   // The pixels a design rectangle covers, rounded to whole pixels.
-  SDL_Rect toPixels(const eng::Rect& design) const;
+  PixelRect toPixels(const eng::Rect& design) const;
   // The pixels the design space covers (everything outside is letterbox).
-  SDL_Rect designArea() const { return toPixels(eng::Rect(0, 0, designWidth, designHeight)); }
+  PixelRect designArea() const { return toPixels(eng::Rect(0, 0, designWidth, designHeight)); }
 };
 
 }  // namespace tumbleroo::render
