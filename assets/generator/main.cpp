@@ -1,8 +1,10 @@
-// Draws the placeholder asset pack: every picture, the bitmap font and the sound sources.
+// Draws the placeholder asset pack: every picture, the bitmap font and the sound sources; and,
+// given a folder for them, the app's icons.
 #include <exception>
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "BitmapFont.h"
 #include "Font.h"
@@ -10,6 +12,7 @@
 #include "Surface.h"
 #include "Sounds.h"
 #include "WavWriter.h"
+#include "pictures/AppIcons.h"
 
 namespace {
 
@@ -17,25 +20,36 @@ namespace {
 // this size end inside the 480-point screen.
 constexpr int kBitmapFontSize = 26;
 
+// Draws each picture into `dir`; false, with a line on standard error, when one is listed twice
+// or cannot be written.
+bool writePictures(const std::vector<assetgen::Picture>& pictures, const std::string& dir,
+                   const assetgen::Fonts& fonts, std::set<std::string>& written) {
+  std::string error;
+  for (const assetgen::Picture& picture : pictures) {
+    if (!written.insert(picture.name).second) {
+      std::cerr << "assetgen: " << picture.name << " is listed twice\n";
+      return false;
+    }
+    assetgen::Surface surface(picture.width, picture.height);
+    picture.draw(surface, fonts);
+    if (!surface.writePng(dir + "/" + picture.name, error)) {
+      std::cerr << "assetgen: " << picture.name << ": " << error << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
 int run(const std::string& assetDir, const std::string& soundDir, const std::string& boldPath,
-        const std::string& regularPath, const std::string& bitmapPath) {
+        const std::string& regularPath, const std::string& bitmapPath, const std::string& iconDir) {
   using namespace assetgen;
   const Font bold(boldPath), regular(regularPath), bitmapFace(bitmapPath);
   const Fonts fonts{bold, regular};
   std::string error;
   std::set<std::string> written;
-  for (const Picture& picture : allPictures()) {
-    if (!written.insert(picture.name).second) {
-      std::cerr << "assetgen: " << picture.name << " is listed twice\n";
-      return 1;
-    }
-    Surface surface(picture.width, picture.height);
-    picture.draw(surface, fonts);
-    if (!surface.writePng(assetDir + "/" + picture.name, error)) {
-      std::cerr << "assetgen: " << picture.name << ": " << error << '\n';
-      return 1;
-    }
-  }
+  if (!writePictures(allPictures(), assetDir, fonts, written)) return 1;
+  std::set<std::string> icons;
+  if (!iconDir.empty() && !writePictures(appIconPictures(), iconDir, fonts, icons)) return 1;
   if (!writeBitmapFont(bitmapFace, kBitmapFontSize,
                        {assetDir + "/font_r.fnt", assetDir + "/font_r.png", "font_r.png",
                         "DejaVu Sans Condensed Bold"},
@@ -52,19 +66,20 @@ int run(const std::string& assetDir, const std::string& soundDir, const std::str
     }
   }
   std::cout << "assetgen: " << written.size() << " pictures, the bitmap font and " << sounds.size()
-            << " sounds\n";
+            << " sounds" << (icons.empty() ? "" : ", " + std::to_string(icons.size()) + " app icons") << '\n';
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::cerr << "usage: tumbleroo-assetgen ASSET_DIR SOUND_DIR BOLD_TTF REGULAR_TTF BITMAP_FONT_TTF\n";
+  if (argc != 6 && argc != 7) {
+    std::cerr
+        << "usage: tumbleroo-assetgen ASSET_DIR SOUND_DIR BOLD_TTF REGULAR_TTF BITMAP_FONT_TTF [ICON_DIR]\n";
     return 2;
   }
   try {
-    return run(argv[1], argv[2], argv[3], argv[4], argv[5]);
+    return run(argv[1], argv[2], argv[3], argv[4], argv[5], argc == 7 ? argv[6] : "");
   } catch (const std::exception& e) {
     std::cerr << "assetgen: " << e.what() << '\n';
     return 1;
