@@ -7,17 +7,20 @@ Writes the sample games' pictures into the game's writable directory (--data), b
                    "os", "image" and "title"; "image" names a picture in the writable directory
   GET /pictures/IMAGE  that picture, for a platform that puts it into the writable directory
                    itself (the browser's page, whose directory this server cannot write)
-  GET /PATH        with --static DIR, the file PATH inside DIR (/ is index.html), for the browser
-Anything else is answered 404. Only the standard library is used.
+  GET /PATH        with --static DIR, the file PATH inside DIR (/ is index.html), for the browser,
+                   in its precompressed copy where the browser takes one (tools/static_files.py)
+Anything else is answered 404. Every answer is logged on standard error with the bytes of its
+body as sent ("moregames_server: GET /PATH 200 br 812345 bytes"). Only the standard library is used.
 """
 import argparse
 import http.server
 import json
-import mimetypes
 import os
 import struct
 import sys
 import zlib
+
+import static_files
 
 # (title, explanation, name, background colour, emblem colour); the name makes the picture's file
 # name and the download link. The panel's rows leave an explanation about 150 points before the
@@ -90,55 +93,46 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, format, *args):
         sys.stderr.write("moregames_server: %s\n" % (format % args))
 
+    def log_request(self, code="-", size="-"):
+        pass  # every answer is logged by send_body or send_error, with the size of its body
+
+    def send_body(self, code, body, headers, encoding=None):
+        self.send_response(code)
+        for name, value in headers:
+            self.send_header(name, value)
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        if code != 304:
+            self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+        self.log_message("%s %s %d %s %d bytes", self.command, self.path, code, encoding or "identity", len(body))
+
+    def send_error(self, code, message=None, explain=None):
+        super().send_error(code, message, explain)
+        self.log_message("%s %s %d", self.command, self.path, code)
+
     def do_POST(self):
         self.rfile.read(int(self.headers.get("Content-Length", 0)))
         if self.path != "/getvalue":
             self.send_error(404)
             return
-        self.send_response(200)
-        self.send_header("Content-Type", "application/json")
-        self.send_header("Content-Length", str(len(self.answer)))
-        self.end_headers()
-        self.wfile.write(self.answer)
+        self.send_body(200, self.answer, [("Content-Type", "application/json")])
 
     def do_GET(self):
         picture_data = self.pictures.get(self.path.split("?", 1)[0])
         if picture_data is not None:
-            self.send_body(picture_data, "image/png")
+            self.send_body(200, picture_data, [("Content-Type", "image/png"), ("Cache-Control", "no-store")])
             return
-        path = static_file(self.server.static_dir, self.path)
-        if path is None:
+        found = static_files.find(self.server.static_dir, self.path, self.headers.get("Accept-Encoding"))
+        if found is None:
             self.send_error(404)
             return
-        with open(path, "rb") as served:
-            self.send_body(served.read(), content_type(path))
-
-    def send_body(self, body, kind):
-        self.send_response(200)
-        self.send_header("Content-Type", kind)
-        self.send_header("Content-Length", str(len(body)))
-        self.send_header("Cache-Control", "no-store")
-        self.end_headers()
-        self.wfile.write(body)
-
-
-def static_file(directory, request_path):
-    """The file a GET names inside directory, or None: nothing outside it is ever served."""
-    if directory is None:
-        return None
-    relative = request_path.split("?", 1)[0].lstrip("/") or "index.html"
-    root = os.path.realpath(directory)
-    path = os.path.realpath(os.path.join(root, relative))
-    if os.path.commonpath([root, path]) != root or not os.path.isfile(path):
-        return None
-    return path
-
-
-def content_type(path):
-    # The browser compiles WebAssembly while it downloads only when it is served as such.
-    if path.endswith(".wasm"):
-        return "application/wasm"
-    return mimetypes.guess_type(path)[0] or "application/octet-stream"
+        headers = [("ETag", found.etag), ("Cache-Control", "no-cache"), ("Vary", "Accept-Encoding")]
+        if found.etag in [tag.strip() for tag in self.headers.get("If-None-Match", "").split(",")]:
+            self.send_body(304, b"", headers)
+            return
+        self.send_body(200, found.body, headers + [("Content-Type", found.content_type)], found.encoding)
 
 
 def main():
