@@ -3,7 +3,9 @@
 // text, the trips to the background, new surface sizes and the on-screen keyboard. A recording
 // host listens and writes every event as it passes; a replay hands the recorded events to the
 // same door, so both runs feed the game alike.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -29,6 +31,10 @@ class GameInput {
   void touchCancelled(int id, eng::Point design) { touch(InputKind::TouchCancelled, id, design); }
   // A key taps the button it stands for on the running scene (see KeyTargets.h).
   void pressKey(GameKey key);
+  // A key the host presses for the player (the pause button on the way to the background): not
+  // pressed again before a frame has run, since the first press has not landed yet (a page
+  // hidden, shown and hidden again before its next animation frame), so its button is tapped once.
+  void pressKeyForPlayer(GameKey key);
   GameKeys& keys() { return keys_; }
   // Into the text field the game attached to the keyboard.
   void typeText(const std::string& utf8);
@@ -52,6 +58,11 @@ class GameInput {
   FrameDriver& frames_;
   GameKeys keys_;
   Listener listener_;
+  struct Pressed {
+    GameKey key;
+    std::uint64_t frame;  // frames run before the press
+  };
+  std::optional<Pressed> pressedForPlayer_;
 };
 
 }  // namespace tumbleroo::core

@@ -19,7 +19,7 @@ std::optional<GameKey> pauseOrResumeKey(eng::Scene* running) {
 }
 
 void leaveForeground(GameInput& input) {
-  if (isGameInPlay(eng::Director::shared()->getRunningScene())) input.pressKey(GameKey::Back);
+  if (isGameInPlay(eng::Director::shared()->getRunningScene())) input.pressKeyForPlayer(GameKey::Back);
   input.enterBackground();
 }
 

@@ -21,7 +21,8 @@ bool isGameInPlay(eng::Scene* running);
 std::optional<GameKey> pauseOrResumeKey(eng::Scene* running);
 
 // Presses the pause button of a game in play (the Back key, through the door, so a recording
-// holds the press and its replay makes it again), then sends the application to the background.
+// holds the press and its replay makes it again; once, however often the app leaves before the
+// next frame), then sends the application to the background.
 void leaveForeground(GameInput& input);
 
 }  // namespace tumbleroo::core

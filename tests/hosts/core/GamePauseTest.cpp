@@ -1,8 +1,9 @@
 // Leaving the foreground as a phone's app does: in a game in play the pause button is pressed for
 // the player, through the input door, before the application goes to the background, so the pause
 // scene is up, standing still, when the player comes back; elsewhere (the menu, the pause scene
-// itself, a game already over) only the background pauses the director. A controller's Start
-// pauses a game in play and resumes a paused one, and does nothing elsewhere.
+// itself, a game already over) only the background pauses the director. Leaving again before the
+// press has landed presses nothing more. A controller's Start pauses a game in play and resumes a
+// paused one, and does nothing elsewhere.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -58,6 +59,22 @@ TEST_F(GamePauseTest, LeavingAGameInPlayPressesItsPauseButtonAndTheReturnFindsTh
   step(framesFor(1.0));
   ASSERT_NE(runningPause(), nullptr) << "the player comes back to the pause scene, not to play";
   EXPECT_FALSE(game->getIsGameOver());
+}
+
+// A page hidden, shown and hidden again before its next animation frame: one press, one pause
+// scene, so one resume gets the same game back.
+TEST_F(GamePauseTest, LeavingTwiceBeforeAFramePressesThePauseButtonOnce) {
+  ASSERT_TRUE(startGame());
+  StartScene* game = runningGame();
+  core::leaveForeground(input);
+  input.enterForeground();
+  core::leaveForeground(input);
+  EXPECT_EQ(heard, (std::vector<InputKind>{InputKind::Key, InputKind::Background, InputKind::Foreground,
+                                           InputKind::Background}));
+  step(1);
+  input.enterForeground();
+  ASSERT_NE(runningPause(), nullptr);
+  ASSERT_TRUE(pressPauseButton(TXPauseScene::kTagResume, [&] { return runningGame() == game; }));
 }
 
 TEST_F(GamePauseTest, ElsewhereOnlyTheBackgroundPausesTheDirector) {
