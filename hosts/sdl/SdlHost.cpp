@@ -109,11 +109,18 @@ void SdlHost::toggleFullscreen() {
   }
 }
 
+void SdlHost::setHidden(bool hidden) {
+  hidden_ = hidden;
+  updateBackground();
+}
+
 void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    updateFrameSize();
+    return;
+  }
+  if (!backgroundFromWindow_) return;
   switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      updateFrameSize();
-      break;
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED:
       hidden_ = true;

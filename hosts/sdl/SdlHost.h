@@ -69,6 +69,14 @@ class SdlHost {
   // Whether closing the window or Q ends the run (true); a page is closed by its tab, not by
   // the game, so the browser turns it off.
   void setQuittable(bool quittable) { quittable_ = quittable; }
+  // Whether the window's own events (hidden, minimised, focus lost) send the game to the
+  // background, as by default. A page turns them off and says itself when its tab is hidden and
+  // shown (setHidden): the browser hands SDL's copies of those over only with the next animation
+  // frame, once the tab is back.
+  void setBackgroundFromWindow(bool fromWindow) { backgroundFromWindow_ = fromWindow; }
+  // The platform hid the window (true) or showed it again: the game goes to the background or
+  // comes back at once.
+  void setHidden(bool hidden);
   int autoplayTaps() const { return autoplayer_ ? autoplayer_->taps() : 0; }
 
   // Where notices for the window come from (the platform stand-in's queue), asked once a frame
@@ -126,6 +134,7 @@ class SdlHost {
   std::optional<long> autoplayFrames_;
   long framesRun_ = 0;
   bool quittable_ = true;
+  bool backgroundFromWindow_ = true;
   replay::ReplaySession* replay_ = nullptr;
   trace::SceneTrace* trace_ = nullptr;
   bool quit_ = false;

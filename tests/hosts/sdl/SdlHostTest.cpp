@@ -1,6 +1,7 @@
 // The SDL host's window life on SDL's offscreen video driver: hiding it or taking its focus sends
 // the application to the background once (in a game, after pressing its pause button), getting
-// both back brings it to the foreground, a resized drawable becomes the view's frame, the window
+// both back brings it to the foreground (or, where the platform says so itself, only what the
+// platform says, at once), a resized drawable becomes the view's frame, the window
 // keeps to the design size and goes to the full screen and back by its keys, a game controller
 // plugged in plays, closing the window ends the run with status 0, and a recording holds
 // everything the window hands the game.
@@ -91,6 +92,19 @@ TEST_F(SdlHostTest, LosingFocusInAGamePressesItsPauseButton) {
   eng::Scene* running = eng::Director::shared()->getRunningScene();
   ASSERT_FALSE(running->getChildren().empty());
   EXPECT_NE(dynamic_cast<TXPauseScene*>(running->getChildren().front().get()), nullptr);
+}
+
+TEST_F(SdlHostTest, APlatformThatSaysWhenTheWindowHidesIsHeardAtOnceAndAlone) {
+  host->setBackgroundFromWindow(false);
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  windowEvent(SDL_WINDOWEVENT_HIDDEN);
+  play();
+  EXPECT_TRUE(app.calls.empty());
+  host->setHidden(true);
+  EXPECT_EQ(app.calls, (std::vector<std::string>{"background"}));  // without waiting for a frame
+  host->setHidden(true);
+  host->setHidden(false);
+  EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
 }
 
 TEST_F(SdlHostTest, TheViewFollowsTheDrawableAndClosingEndsTheRun) {
