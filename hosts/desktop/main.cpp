@@ -10,7 +10,6 @@
 #include "engine/platform/SoundEngine.h"
 #include "hosts/core/TemporaryDirectory.h"
 #include "hosts/desktop/DesktopOptions.h"
-#include "hosts/desktop/WindowTrace.h"
 #include "hosts/replay/RecordSession.h"
 #include "hosts/replay/RecordingReader.h"
 #include "hosts/replay/ReplaySession.h"
@@ -18,6 +17,7 @@
 #include "hosts/sdl/SdlHost.h"
 #include "hosts/standin/EmbeddedJvm.h"
 #include "hosts/standin/StandInNotices.h"
+#include "hosts/trace/WindowTrace.h"
 
 using namespace tumbleroo::desktop;
 using namespace tumbleroo::replay;
@@ -26,6 +26,7 @@ using tumbleroo::sdl::MixerSoundEngine;
 using tumbleroo::sdl::SdlHost;
 using tumbleroo::standin::startEmbeddedJvm;
 using tumbleroo::standin::takeStandInNotice;
+using tumbleroo::trace::WindowTrace;
 
 namespace {
 int fail(const std::string& error) {

@@ -6,4 +6,9 @@ namespace tumbleroo::web {
 // advertising banner would show, as the desktop's --show-ad-area does.
 bool pageShowsAdArea();
 
+// The address holds trace: the game's trace (the desktop window's --trace JSON Lines) goes to
+// kTracePath in the page's memory, line by line, for the page's tests to read while it runs.
+inline constexpr const char* kTracePath = "/tmp/trace.jsonl";
+bool pageAsksForTrace();
+
 }  // namespace tumbleroo::web

@@ -13,17 +13,20 @@
 #include "engine/platform/SoundEngine.h"
 #include "hosts/sdl/MixerSoundEngine.h"
 #include "hosts/sdl/SdlHost.h"
+#include "hosts/trace/WindowTrace.h"
 #include "hosts/web/FrameReport.h"
 #include "hosts/web/PageSettings.h"
 #include "hosts/web/WebPlatformAnswers.h"
 #include "hosts/web/WebServices.h"
 
 using tumbleroo::sdl::SdlHost;
+using tumbleroo::trace::WindowTrace;
 
 namespace {
 
 // The page lives as long as its tab: what the host needs is kept for good.
 SdlHost* host = nullptr;
+WindowTrace* trace = nullptr;
 tumbleroo::web::WebPlatformAnswers platform;
 
 void onAnimationFrame() {
@@ -56,6 +59,15 @@ int main() {
   host->setQuittable(false);
   host->setShowAdArea(tumbleroo::web::pageShowsAdArea());
   host->setNoticeSource(&tumbleroo::web::WebPlatformAnswers::takeNotice);
+  if (tumbleroo::web::pageAsksForTrace()) {
+    std::unique_ptr<WindowTrace> opened = WindowTrace::open(tumbleroo::web::kTracePath, error);
+    if (!opened) {
+      std::fprintf(stderr, "tumbleroo: %s\n", error.c_str());
+      return 1;
+    }
+    trace = opened.release();
+    host->setSceneTrace(&trace->scenes());
+  }
 
   tumblerooNativeInit(host->surfaceWidth(), host->surfaceHeight());
   host->begin(std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
-// tumbleroo --trace FILE: the window writes the game's events as the sim does, so the trace of a
-// played game and that of its replay can be compared line by line.
+// The trace of a game played in a window (tumbleroo --trace FILE, the page's ?trace): the game's
+// events as the sim writes them, so the trace of a played game and that of its replay can be
+// compared line by line.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -8,7 +9,7 @@
 #include "hosts/trace/SceneTrace.h"
 #include "hosts/trace/TraceWriter.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::trace {
 
 class WindowTrace {
  public:
@@ -19,7 +20,7 @@ class WindowTrace {
   WindowTrace(const WindowTrace&) = delete;
   WindowTrace& operator=(const WindowTrace&) = delete;
 
-  trace::SceneTrace& scenes() { return scenes_; }
+  SceneTrace& scenes() { return scenes_; }
   // Stops following and closes the file; false when it could not be written whole.
   bool close();
 
@@ -27,8 +28,8 @@ class WindowTrace {
   explicit WindowTrace(std::FILE* file);
 
   std::FILE* file_;
-  trace::TraceWriter writer_;
-  trace::SceneTrace scenes_;
+  TraceWriter writer_;
+  SceneTrace scenes_;
 };
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::trace

@@ -1,9 +1,9 @@
-#include "hosts/desktop/WindowTrace.h"
+#include "hosts/trace/WindowTrace.h"
 
 #include "engine/scene/Director.h"
 #include "game/StartScene.h"
 
-namespace tumbleroo::desktop {
+namespace tumbleroo::trace {
 
 WindowTrace::WindowTrace(std::FILE* file) : file_(file), writer_(file), scenes_(writer_) {
   eng::Director::shared()->setRunningSceneListener(
@@ -17,6 +17,9 @@ std::unique_ptr<WindowTrace> WindowTrace::open(const std::string& path, std::str
     error = "cannot write the trace " + path;
     return nullptr;
   }
+  // Line by line, so that a trace read while the game runs (the page's, by its tests) holds
+  // every event so far; a game writes a few lines a second.
+  std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
   return std::unique_ptr<WindowTrace>(new WindowTrace(file));
 }
 
@@ -34,4 +37,4 @@ WindowTrace::~WindowTrace() {
   close();
 }
 
-}  // namespace tumbleroo::desktop
+}  // namespace tumbleroo::trace
