@@ -15,6 +15,7 @@
 #include "hosts/sdl/SdlHost.h"
 #include "hosts/trace/WindowTrace.h"
 #include "hosts/web/FrameReport.h"
+#include "hosts/web/PageLifecycle.h"
 #include "hosts/web/PageSettings.h"
 #include "hosts/web/WebPlatformAnswers.h"
 #include "hosts/web/WebServices.h"
@@ -71,6 +72,7 @@ int main() {
 
   tumblerooNativeInit(host->surfaceWidth(), host->surfaceHeight());
   host->begin(std::nullopt);
+  tumbleroo::web::attachPageLifecycle(*host);
   // Called on every animation frame; main returns to the browser here and never comes back.
   emscripten_set_main_loop(onAnimationFrame, 0, true);
   return 0;
