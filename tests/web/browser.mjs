@@ -1,6 +1,7 @@
 // What the browser test and the browser benchmark share: the page served on 127.0.0.1 by the
 // project's own server, and Debian's chromium started headless with WebGL on SwiftShader and
-// driven over the DevTools protocol (playwright-core, installed under build/web-driver).
+// driven over the DevTools protocol (playwright-core, installed under build/web-driver), as a
+// desktop browser or as a phone's.
 import { spawn, execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { once } from 'node:events';
@@ -15,9 +16,21 @@ const { chromium } = require('playwright-core');
 // The page in pixels: twice the 480 x 320 design space, as the desktop window.
 export const viewport = { width: 960, height: 640 };
 
-// Design points (origin bottom left) to page pixels.
+// A phone held in landscape (a common 19.5:9 screen in CSS pixels, three device pixels each),
+// and the same phone upright.
+export const phoneLandscape = { width: 844, height: 390 };
+export const phonePortrait = { width: 390, height: 844 };
+
+// Design points (origin bottom left) to pixels of a page of that size, where the game is
+// letterboxed into the middle.
+export function designToPage(page, x, y) {
+  const scale = Math.min(page.width / 480, page.height / 320);
+  return { x: (page.width - 480 * scale) / 2 + x * scale, y: (page.height - 320 * scale) / 2 + (320 - y) * scale };
+}
+
+// Design points to pixels of the desktop page.
 export function pagePoint(x, y) {
-  return { x: (x * viewport.width) / 480, y: ((320 - y) * viewport.height) / 320 };
+  return designToPage(viewport, x, y);
 }
 
 // The build folder served with the more-games list; resolves to { origin, stop }.
@@ -39,14 +52,34 @@ function chromiumPath() {
 
 // Headless chromium with software WebGL and none of its calls home. The sandbox stays on
 // except for root, where chromium refuses to start with it.
-export async function launchBrowser() {
+function launchOptions() {
   const asRoot = process.getuid?.() === 0;
-  return chromium.launch({
+  return {
     executablePath: chromiumPath(),
     headless: true,
     chromiumSandbox: !asRoot,
     args: ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic',
            '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  };
+}
+
+export async function launchBrowser() {
+  return chromium.launch(launchOptions());
+}
+
+// The browser of a phone held in landscape: touch only, a mobile page at three device pixels
+// to a CSS pixel, with a profile of its own in `profileDir` (an installable page needs one: the
+// browser never offers to install from a private window). Its back-forward cache is on, so a
+// page left and gone back to is hidden and shown again whole, as a tab sent to the background.
+export async function launchPhone(profileDir) {
+  const options = launchOptions();
+  return chromium.launchPersistentContext(profileDir, {
+    ...options,
+    ignoreDefaultArgs: ['--disable-back-forward-cache'],
+    viewport: phoneLandscape,
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
   });
 }
 
@@ -81,4 +114,26 @@ export function consoleLine(page, pattern, timeoutMs) {
 // Waits until the game has run at least `steps` director steps and drawn them.
 export async function waitForSteps(page, steps, timeoutMs = 30000) {
   await page.waitForFunction((n) => window.Module?.tumblerooFrames?.steps >= n, steps, { timeout: timeoutMs });
+}
+
+// Taps `lane` (page pixels) with a finger every `everyMs` until the game's result reaches the
+// page's platform; the score it was given and the taps it took.
+export async function playToResult(page, lane, { everyMs = 120, timeoutMs = 180000 } = {}) {
+  const submitted = consoleLine(page, /score (\d+) submitted/, timeoutMs);
+  let over = false;
+  submitted.then(() => { over = true; }, () => { over = true; });
+  let taps = 0;
+  while (!over) {
+    await page.touchscreen.tap(lane.x, lane.y);
+    taps += 1;
+    await page.waitForTimeout(everyMs);
+  }
+  const [, score] = await submitted;
+  return { score: Number(score), taps };
+}
+
+// The game's trace so far, one object a line, of a page opened with ?trace.
+export async function readTrace(page) {
+  const text = await page.evaluate((file) => FS.readFile(file, { encoding: 'utf8' }), '/tmp/trace.jsonl');
+  return text.split('\n').filter((line) => line !== '').map((line) => JSON.parse(line));
 }

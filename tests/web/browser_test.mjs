@@ -3,13 +3,15 @@
 // home menu with its golden picture, switches music off, plays a game with mouse and touch to its
 // result (the banner it shows and hides logged once), reloads, checks that the setting and the
 // best score were kept in the browser's storage, and opens the more-games list fetched from the
-// page's server with the games' pictures. Any console error or uncaught exception fails it.
+// page's server with the games' pictures. Any console error or uncaught exception fails it. Then
+// the same page on an emulated phone (phone_run.mjs).
 //   node tests/web/browser_test.mjs   (TUMBLEROO_UPDATE_GOLDEN=1 writes the golden instead)
 import path from 'node:path';
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
-import { serve, launchBrowser, viewport, pagePoint, collectFaults, consoleLine, waitForSteps, projectRoot }
-  from './browser.mjs';
+import { serve, launchBrowser, viewport, pagePoint, collectFaults, consoleLine, waitForSteps, playToResult,
+  projectRoot } from './browser.mjs';
 import { compareWithGolden } from './golden.mjs';
+import { runPhone } from './phone_run.mjs';
 
 // The home menu after the intro, at exactly this many director steps (5 s of game time).
 const MENU_STEPS = 300;
@@ -20,8 +22,6 @@ const SETTINGS = [25, 85];
 const MUSIC = [31, 155];
 const MORE_GAMES = [447, 72];
 const LANE = [400, 160];
-const TAP_EVERY_MS = 120;
-const GAME_TIMEOUT_MS = 180000;
 
 const results = [];
 function check(name, ok, detail = '') {
@@ -38,22 +38,6 @@ async function readDataFile(page, name) {
   return page.evaluate((file) => {
     try { return FS.readFile('/data/' + file, { encoding: 'utf8' }); } catch (missing) { return null; }
   }, name);
-}
-
-// Taps the lane with a finger until the result arrives; the score the platform was given.
-async function playToResult(page) {
-  const submitted = consoleLine(page, /score (\d+) submitted/, GAME_TIMEOUT_MS);
-  let over = false;
-  submitted.then(() => { over = true; }, () => { over = true; });
-  const lane = pagePoint(...LANE);
-  let taps = 0;
-  while (!over) {
-    await page.touchscreen.tap(lane.x, lane.y);
-    taps += 1;
-    await page.waitForTimeout(TAP_EVERY_MS);
-  }
-  const [, score] = await submitted;
-  return { score: Number(score), taps };
 }
 
 async function main() {
@@ -105,7 +89,7 @@ async function main() {
     check('the music switch is stored as off', /setting_music=false/.test(await readDataFile(page, 'settings.txt')));
 
     await press(page, START);
-    const { score, taps } = await playToResult(page);
+    const { score, taps } = await playToResult(page, pagePoint(...LANE));
     await page.waitForTimeout(3000);  // the result panel counts up
     await page.screenshot({ path: path.join(shots, 'result_panel.png') });
     check('a game is played to its result', Number.isInteger(score), `score ${score} after ${taps} taps`);
@@ -136,6 +120,8 @@ async function main() {
 
     for (const fault of faults) console.log(fault);
     check('no console error and no uncaught exception', faults.length === 0, `${faults.length} seen`);
+
+    await runPhone(server.origin, shots, check);
   } finally {
     await browser.close();
     server.stop();
