@@ -87,6 +87,8 @@ def write_pictures(directory):
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
+    # A browser asks whether the copy it keeps is still the one (its ETag) only of HTTP/1.1.
+    protocol_version = "HTTP/1.1"
     answer = json.dumps(sample_games()).encode()
     pictures = {"/pictures/" + name: data for name, data in sample_pictures().items()}
 

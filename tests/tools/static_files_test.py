@@ -97,6 +97,7 @@ class StaticFilesTest(unittest.TestCase):
 
     def test_the_copy_the_browser_has_is_not_sent_again_and_a_changed_one_is(self):
         first, _ = self.get("/game.wasm", {"Accept-Encoding": "br"})
+        self.assertEqual(first.version, 11, "a browser asks after its copy only of an HTTP/1.1 server")
         tag = first.getheader("ETag")
         again, body = self.get("/game.wasm", {"Accept-Encoding": "br", "If-None-Match": tag})
         self.assertEqual((again.status, body), (304, b""))
