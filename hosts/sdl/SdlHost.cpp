@@ -237,6 +237,16 @@ void SdlHost::begin(std::optional<long> autoplayFrames) {
 }
 
 int SdlHost::advance(int most) {
+  const int ran = stepDue(most);
+  if (ran > 0) present();
+  return ran;
+}
+
+void SdlHost::present() {
+  if (!hidden_) draw();
+}
+
+int SdlHost::stepDue(int most) {
   const int due = std::min(pacer_.due(secondsNow()), most);
   if (due == 0) {
     pollEvents();
@@ -258,7 +268,6 @@ int SdlHost::advance(int most) {
     takeNotices();
     if (autoplayFrames_ && ++framesRun_ >= *autoplayFrames_) quit_ = true;
   }
-  if (!hidden_) draw();
   return ran;
 }
 

@@ -65,6 +65,10 @@ class SdlHost {
   // The director steps due by the wall clock (at most `most`), each after the events that came
   // before it, and a draw when any ran; with none due, only the events. Returns the steps run.
   int advance(int most = std::numeric_limits<int>::max());
+  // advance in its two parts, for a platform that times them apart (the browser's benchmark):
+  // the events and due steps, then, when any ran, the draw of the frame they left.
+  int stepDue(int most);
+  void present();
   std::uint64_t stepsRun() const { return frames_.framesRun(); }
   // Whether closing the window or Q ends the run (true); a page is closed by its tab, not by
   // the game, so the browser turns it off.

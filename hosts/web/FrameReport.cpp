@@ -5,8 +5,8 @@
 namespace tumbleroo::web {
 
 namespace {
-EM_JS(void, recordFrame, (int steps, double milliseconds),
-      { Module.tumblerooFrames.record(steps, milliseconds); });
+EM_JS(void, recordFrame, (int steps, double stepMilliseconds, double drawMilliseconds),
+      { Module.tumblerooFrames.record(steps, stepMilliseconds, drawMilliseconds); });
 EM_JS(int, stepsAllowedAfter, (double stepsRun), {
   var hold = Module.tumblerooFrames.holdAtStep;
   return hold == null ? -1 : Math.max(0, hold - stepsRun);
@@ -17,8 +17,8 @@ int stepsAllowed(std::uint64_t stepsRun) {
   return stepsAllowedAfter(static_cast<double>(stepsRun));
 }
 
-void reportFrame(int steps, double milliseconds) {
-  recordFrame(steps, milliseconds);
+void reportFrame(int steps, double stepMilliseconds, double drawMilliseconds) {
+  recordFrame(steps, stepMilliseconds, drawMilliseconds);
 }
 
 }  // namespace tumbleroo::web

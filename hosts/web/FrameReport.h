@@ -7,8 +7,9 @@
 
 namespace tumbleroo::web {
 
-// steps: director steps run this turn; milliseconds: the turn's cost on the page's clock.
-void reportFrame(int steps, double milliseconds);
+// steps: director steps run this turn (with the events before them); the milliseconds they took
+// and those of the draw that followed, on the page's clock.
+void reportFrame(int steps, double stepMilliseconds, double drawMilliseconds);
 // How many more director steps the page allows after stepsRun; -1 for no limit.
 int stepsAllowed(std::uint64_t stepsRun);
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -34,8 +35,11 @@ void onAnimationFrame() {
   const int allowed = tumbleroo::web::stepsAllowed(host->stepsRun());
   if (allowed == 0) return;  // held by the page: the picture stays as it is
   const double started = emscripten_get_now();
-  const int steps = allowed > 0 ? host->advance(allowed) : host->advance();
-  if (steps > 0) tumbleroo::web::reportFrame(steps, emscripten_get_now() - started);
+  const int steps = host->stepDue(allowed > 0 ? allowed : std::numeric_limits<int>::max());
+  if (steps == 0) return;
+  const double stepped = emscripten_get_now();
+  host->present();
+  tumbleroo::web::reportFrame(steps, stepped - started, emscripten_get_now() - stepped);
 }
 
 }  // namespace
