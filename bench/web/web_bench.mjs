@@ -1,103 +1,183 @@
 // The browser build's figures (make web-bench), on this machine's headless chromium with
-// software WebGL: time from navigation to the first drawn frame, the cost of each turn of the
-// frame loop (director steps and draw, on the page's performance clock) over 10 s of play, and
-// the download (loader, program and asset pack, uncompressed). Targets: first frame within 2 s,
-// median turn within 4 ms, download within 8 MiB. Prints the figures; exits 1 when one misses.
+// software WebGL: what a first visit transfers (the page's server counts the bytes it sends,
+// precompressed where the browser takes it, the service worker's copies included); then, for the
+// desktop page and for a phone (chromium's device emulation) unthrottled and with its CPU
+// throttled 4x (about a mid-range phone) and 6x (about a low-end one): the time from navigation
+// to the first drawn frame, and the cost of each turn of the frame loop (director steps and draw,
+// on the page's performance clock) over 30 s of play from the home menu: games by touch, each
+// game's end with the result panel opening over the menu, and retry back into a game. "Steady
+// play" is the turns of games from a second after they began to their end. For the slowest turns
+// (the worst 1 %) it tells how many director steps they ran and how their time split between the
+// steps (with their events) and the draw. Prints the figures; exits 1 when one misses its target.
 import path from 'node:path';
 import { statSync } from 'node:fs';
-import { serve, launchBrowser, viewport, pagePoint, waitForSteps, projectRoot } from '../../tests/web/browser.mjs';
+import { serve, launchBrowser, viewport, phoneDevice, designToPage, waitForSteps, projectRoot }
+  from '../../tests/web/browser.mjs';
 
-const PLAY_MS = 10000;
+const PLAY_MS = 30000;
 const TAP_EVERY_MS = 150;
+// A game is tapped this long, then left to end, so that every run sees games end and panels open.
+const TAPPED_GAME_MS = 8000;
+const SETTLING_MS = 1000;  // the start of a game, before its play counts as steady
+const RESULT_MS = 2000;  // the result panel arrives and counts up
 const START = [97, 75];
 const RETRY = [346, 92];  // on the result panel
 const LANE = [400, 160];
-const RUNS = 3;  // first-frame times are taken from fresh pages; the best and the worst are shown
-const TARGETS = { firstFrameMs: 2000, medianTurnMs: 4, downloadBytes: 8 * 1024 * 1024 };
+const FIRST_FRAMES = 3;  // fresh pages per run; the worst is the figure
+const MiB = 1048576;
+
+const RUNS = [
+  { name: 'desktop page', device: { viewport, hasTouch: true }, rate: 1,
+    targets: { firstFrameMs: 2000, medianMs: 4 } },
+  { name: 'phone', device: phoneDevice, rate: 1, targets: {} },
+  { name: 'phone at 4x CPU throttling', device: phoneDevice, rate: 4,
+    targets: { firstFrameMs: 2000, p95Ms: 4, worstMs: 12 } },
+  { name: 'phone at 6x CPU throttling', device: phoneDevice, rate: 6, targets: { steadyWorstMs: 16 } },
+];
+const TRANSFER_TARGET_MIB = 2.5;
+const DOWNLOAD_TARGET_MIB = 8;  // uncompressed
 
 function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
 }
 
-async function firstFrame(browser, origin) {
-  const context = await browser.newContext({ viewport, hasTouch: true });
+async function openPage(browser, origin, run) {
+  const context = await browser.newContext(run.device);
   const page = await context.newPage();
+  if (run.rate > 1) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: run.rate });
+  }
   await page.goto(`${origin}/`);
-  await page.waitForFunction(() => window.Module?.tumblerooFrames?.firstFrameAt != null, null, { timeout: 30000 });
-  const at = await page.evaluate(() => Module.tumblerooFrames.firstFrameAt);
-  return { context, page, at };
+  await page.waitForFunction(() => window.Module?.tumblerooFrames?.firstFrameAt != null, null, { timeout: 60000 });
+  return { context, page, firstFrameMs: await page.evaluate(() => Module.tumblerooFrames.firstFrameAt) };
 }
 
-// Taps the lane for PLAY_MS; a game that ends is retried at once, so the time is play. The
-// turns of the result panels between games are dropped; the costs of the games' turns remain.
-async function play(page) {
+// What a first visit transfers: the page, its program and pack, and the service worker keeping
+// its copies (which the server answers "not modified", since the browser holds them already).
+async function firstVisit(browser, server) {
+  const before = server.sent().length;
+  const { context, page } = await openPage(browser, server.origin, RUNS[0]);
+  await page.waitForFunction(() => Module.tumblerooPhone.serviceWorker === 'active', null, { timeout: 60000 });
   await waitForSteps(page, 300);
-  const start = pagePoint(...START);
-  await page.mouse.click(start.x, start.y);
-  await page.waitForTimeout(1000);  // the game scene comes 0.4 s after the button
-  await page.evaluate(() => Module.tumblerooFrames.takeCosts());
+  await context.close();
+  return server.sent().slice(before);
+}
+
+// PLAY_MS of play from the home menu; every turn's cost, and those of steady play.
+async function play(page, run) {
+  const point = (design) => designToPage(run.device.viewport, ...design);
+  await waitForSteps(page, 300);
   let ended = false;
   page.on('console', (message) => { if (/score \d+ submitted/.test(message.text())) ended = true; });
-  const lane = pagePoint(...LANE);
-  const retry = pagePoint(...RETRY);
-  const costs = [];
-  let games = 1;
-  let played = 0;
-  let since = Date.now();
-  while (played + (Date.now() - since) < PLAY_MS) {
-    await page.touchscreen.tap(lane.x, lane.y);
-    await page.waitForTimeout(TAP_EVERY_MS);
-    if (!ended) continue;
-    played += Date.now() - since;
-    costs.push(...(await page.evaluate(() => Module.tumblerooFrames.takeCosts())));
-    await page.waitForTimeout(1500);  // the panel arrives and counts up
-    await page.mouse.click(retry.x, retry.y);
-    await page.waitForTimeout(1000);
-    await page.evaluate(() => Module.tumblerooFrames.takeCosts());
-    ended = false;
+  const all = [];
+  const steady = [];
+  const take = async () => page.evaluate(() => Module.tumblerooFrames.takeTurns());
+  await take();
+  const began = Date.now();
+  let games = 0;
+  let button = START;
+  while (Date.now() - began < PLAY_MS) {
+    const lane = point(LANE);
+    const { x, y } = point(button);
+    await page.touchscreen.tap(x, y);
     games += 1;
-    since = Date.now();
+    ended = false;
+    await page.waitForTimeout(SETTLING_MS);
+    all.push(...(await take()));
+    const gameBegan = Date.now();
+    while (!ended && Date.now() - began < PLAY_MS) {
+      if (Date.now() - gameBegan < TAPPED_GAME_MS) await page.touchscreen.tap(lane.x, lane.y);
+      await page.waitForTimeout(TAP_EVERY_MS);
+    }
+    const played = await take();
+    all.push(...played);
+    steady.push(...played);
+    if (!ended) break;
+    await page.waitForTimeout(RESULT_MS);
+    button = RETRY;
   }
-  costs.push(...(await page.evaluate(() => Module.tumblerooFrames.takeCosts())));
-  return { costs, games };
+  all.push(...(await take()));
+  return { all, steady, games };
+}
+
+function describe(turns) {
+  const sorted = turns.map((turn) => turn.ms).sort((a, b) => a - b);
+  return { turns: sorted.length, median: percentile(sorted, 50), p95: percentile(sorted, 95),
+           p99: percentile(sorted, 99), worst: sorted[sorted.length - 1] };
+}
+
+// The turns at or over the 95th percentile, and the worst 1 %: how many steps each ran and where
+// the time went, on average.
+function slowest(turns) {
+  const sorted = turns.slice().sort((a, b) => b.ms - a.ms);
+  const part = (share) => {
+    const slow = sorted.slice(0, Math.max(1, Math.ceil(turns.length * share)));
+    const mean = (key) => slow.reduce((sum, turn) => sum + turn[key], 0) / slow.length;
+    return `${slow.length} turns: ${mean('steps').toFixed(1)} steps, ${mean('stepMs').toFixed(2)} ms stepping ` +
+           `and ${mean('drawMs').toFixed(2)} ms drawing`;
+  };
+  const several = turns.filter((turn) => turn.steps > 1).length;
+  return `slowest 5 % (${part(0.05)}), slowest 1 % (${part(0.01)}); ${several} of ${turns.length} turns ran more ` +
+         'than one step';
 }
 
 const webDir = path.join(projectRoot, 'build/web');
-const parts = ['tumbleroo.js', 'tumbleroo.wasm', 'tumbleroo.data', 'index.html'].map((name) => ({
+const parts = ['index.html', 'phone.js', 'tumbleroo.js', 'tumbleroo.wasm', 'tumbleroo.data'].map((name) => ({
   name, bytes: statSync(path.join(webDir, name)).size,
 }));
 const download = parts.reduce((sum, part) => sum + part.bytes, 0);
 
 const server = await serve(webDir);
 const browser = await launchBrowser();
-let figures;
+const missed = [];
+function target(what, value, limit, unit) {
+  if (limit === undefined) return '';
+  if (value > limit) missed.push(what);
+  return ` (target ${limit} ${unit}${value > limit ? ': MISSED' : ''})`;
+}
 try {
-  const firstFrames = [];
-  let last;
-  for (let run = 0; run < RUNS; ++run) {
-    if (last) await last.context.close();
-    last = await firstFrame(browser, server.origin);
-    firstFrames.push(last.at);
+  const answers = await firstVisit(browser, server);
+  const transferred = answers.reduce((sum, answer) => sum + answer.bytes, 0);
+  const byFile = answers.filter((answer) => answer.bytes >= 10240)
+    .map((answer) => `${answer.path} ${(answer.bytes / MiB).toFixed(2)} (${answer.encoding})`).join(', ');
+  console.log(`first visit: ${(transferred / MiB).toFixed(2)} MiB transferred in ${answers.length} answers, ` +
+              `${answers.filter((answer) => answer.status === 304).length} of them "not modified"; ` +
+              `those of 10 KiB or more: ${byFile}` +
+              target('transfer', transferred / MiB, TRANSFER_TARGET_MIB, 'MiB'));
+  console.log(`download, uncompressed: ${(download / MiB).toFixed(2)} MiB (` +
+              parts.map((part) => `${part.name} ${(part.bytes / MiB).toFixed(2)}`).join(', ') + ')' +
+              target('download', download / MiB, DOWNLOAD_TARGET_MIB, 'MiB'));
+
+  for (const run of RUNS) {
+    const firstFrames = [];
+    let last;
+    for (let i = 0; i < FIRST_FRAMES; ++i) {
+      if (last) await last.context.close();
+      last = await openPage(browser, server.origin, run);
+      firstFrames.push(last.firstFrameMs);
+    }
+    const { all, steady, games } = await play(last.page, run);
+    await last.context.close();
+    const whole = describe(all);
+    const calm = describe(steady);
+    const t = run.targets;
+    console.log(`${run.name}:`);
+    console.log(`  first frame: ${firstFrames.map((ms) => ms.toFixed(0)).join(', ')} ms after navigation` +
+                target(`${run.name} first frame`, Math.max(...firstFrames), t.firstFrameMs, 'ms'));
+    console.log(`  frame loop over ${PLAY_MS / 1000} s (${games} games, their results and retries): ${whole.turns} turns, ` +
+                `median ${whole.median.toFixed(2)} ms${target(`${run.name} median`, whole.median, t.medianMs, 'ms')}, ` +
+                `95th percentile ${whole.p95.toFixed(2)} ms${target(`${run.name} 95th percentile`, whole.p95, t.p95Ms, 'ms')}, ` +
+                `99th ${whole.p99.toFixed(2)} ms, worst ${whole.worst.toFixed(2)} ms` +
+                target(`${run.name} worst`, whole.worst, t.worstMs, 'ms'));
+    console.log(`  steady play: ${calm.turns} turns, median ${calm.median.toFixed(2)} ms, 95th percentile ` +
+                `${calm.p95.toFixed(2)} ms, 99th ${calm.p99.toFixed(2)} ms, worst ${calm.worst.toFixed(2)} ms` +
+                target(`${run.name} steady worst`, calm.worst, t.steadyWorstMs, 'ms'));
+    console.log(`  ${slowest(all)}`);
   }
-  const { costs: played, games } = await play(last.page);
-  const costs = played.sort((a, b) => a - b);
-  figures = {
-    firstFrameMs: Math.max(...firstFrames),
-    medianTurnMs: percentile(costs, 50),
-    downloadBytes: download,
-  };
-  console.log(`first frame: ${firstFrames.map((ms) => ms.toFixed(0)).join(', ')} ms after navigation ` +
-              `(${RUNS} fresh pages; target ${TARGETS.firstFrameMs} ms)`);
-  console.log(`frame loop over ${PLAY_MS / 1000} s of play (${games} games): ${costs.length} turns, median ` +
-              `${percentile(costs, 50).toFixed(2)} ms, 95th percentile ${percentile(costs, 95).toFixed(2)} ms, ` +
-              `worst ${costs[costs.length - 1].toFixed(2)} ms (target: median ${TARGETS.medianTurnMs} ms)`);
-  console.log(`download: ${(download / 1048576).toFixed(2)} MiB (` +
-              parts.map((part) => `${part.name} ${(part.bytes / 1048576).toFixed(2)} MiB`).join(', ') +
-              `; target ${TARGETS.downloadBytes / 1048576} MiB)`);
 } finally {
   await browser.close();
   server.stop();
 }
-const missed = Object.keys(TARGETS).filter((key) => figures[key] > TARGETS[key]);
 if (missed.length) console.log(`missed: ${missed.join(', ')}`);
 process.exit(missed.length ? 1 : 0);

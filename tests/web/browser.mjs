@@ -20,6 +20,8 @@ export const viewport = { width: 960, height: 640 };
 // and the same phone upright.
 export const phoneLandscape = { width: 844, height: 390 };
 export const phonePortrait = { width: 390, height: 844 };
+// The browser of such a phone: touch only, a mobile page at three device pixels to a CSS pixel.
+export const phoneDevice = { viewport: phoneLandscape, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // Design points (origin bottom left) to pixels of a page of that size, where the game is
 // letterboxed into the middle.
@@ -33,16 +35,22 @@ export function pagePoint(x, y) {
   return designToPage(viewport, x, y);
 }
 
-// The build folder served with the more-games list; resolves to { origin, stop }.
+// The build folder served with the more-games list; resolves to { origin, stop, sent }, where
+// sent() lists the answers so far, each { path, status, encoding, bytes } (the body as sent).
 export async function serve(webDir) {
   const server = spawn('python3', [path.join(projectRoot, 'tools/moregames_server.py'), '--static', webDir],
-                       { stdio: ['ignore', 'pipe', 'ignore'] });
+                       { stdio: ['ignore', 'pipe', 'pipe'] });
+  const answers = [];
+  createInterface({ input: server.stderr }).on('line', (line) => {
+    const answer = /^moregames_server: \w+ (\S+) (\d+) (\S+) (\d+) bytes$/.exec(line);
+    if (answer) answers.push({ path: answer[1], status: Number(answer[2]), encoding: answer[3], bytes: Number(answer[4]) });
+  });
   const lines = createInterface({ input: server.stdout });
   const [port] = await Promise.race([
     once(lines, 'line'),
     once(server, 'exit').then(() => { throw new Error('the page server did not start'); }),
   ]);
-  return { origin: `http://127.0.0.1:${port.trim()}`, stop: () => server.kill() };
+  return { origin: `http://127.0.0.1:${port.trim()}`, stop: () => server.kill(), sent: () => answers.slice() };
 }
 
 function chromiumPath() {
@@ -67,19 +75,15 @@ export async function launchBrowser() {
   return chromium.launch(launchOptions());
 }
 
-// The browser of a phone held in landscape: touch only, a mobile page at three device pixels
-// to a CSS pixel, with a profile of its own in `profileDir` (an installable page needs one: the
-// browser never offers to install from a private window). Its back-forward cache is on, so a
-// page left and gone back to is hidden and shown again whole, as a tab sent to the background.
+// The browser of a phone held in landscape (phoneDevice) with a profile of its own in
+// `profileDir` (an installable page needs one: the browser never offers to install from a
+// private window). Its back-forward cache is on, so a page left and gone back to is hidden and
+// shown again whole, as a tab sent to the background.
 export async function launchPhone(profileDir) {
-  const options = launchOptions();
   return chromium.launchPersistentContext(profileDir, {
-    ...options,
+    ...launchOptions(),
     ignoreDefaultArgs: ['--disable-back-forward-cache'],
-    viewport: phoneLandscape,
-    deviceScaleFactor: 3,
-    isMobile: true,
-    hasTouch: true,
+    ...phoneDevice,
   });
 }
 
