@@ -121,7 +121,7 @@ async function main() {
     for (const fault of faults) console.log(fault);
     check('no console error and no uncaught exception', faults.length === 0, `${faults.length} seen`);
 
-    await runPhone(server.origin, shots, check);
+    await runPhone(webDir, shots, check);
   } finally {
     await browser.close();
     server.stop();

@@ -6,13 +6,16 @@
 // result, two fingers at once among the taps, with a trip to the background on the way (the
 // page left and gone back to: pagehide and visibilitychange), after which the pause scene
 // waits; upright, the hint to turn the phone shows and takes the touches meant for it, and goes
-// when the phone is turned back; and the page, reloaded with the network off, plays again.
-// Screenshots: phone_game.png and phone_portrait.png in the test's folder.
+// when the phone is turned back; the page, reloaded with the network off, plays again; and a new
+// build on the server replaces the old one whole, once no page of the old one is open.
+// Screenshots: phone_game.png and phone_portrait.png in the test's folder. The phone's page is
+// served from a copy of the build, which the run changes into a new build at its end.
 import os from 'node:os';
 import path from 'node:path';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { launchPhone, phoneLandscape, phonePortrait, designToPage, collectFaults, waitForSteps, playToResult,
-  readTrace } from './browser.mjs';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { serve, launchPhone, phoneLandscape, phonePortrait, designToPage, collectFaults, waitForSteps,
+  playToResult, readTrace, projectRoot } from './browser.mjs';
 
 const MENU_STEPS = 300;
 // Design points of what the run touches.
@@ -49,6 +52,15 @@ async function traceLine(page, matches, after = 0, timeoutMs = 15000) {
 
 const isScene = (name) => (line) => line.event === 'scene' && line.name === name;
 
+// Evaluates the (asynchronous) `question` in the page until it answers true.
+async function until(page, question, timeoutMs = 30000) {
+  const limit = Date.now() + timeoutMs;
+  while (!(await page.evaluate(question))) {
+    if (Date.now() > limit) throw new Error(`the page never answered true to ${question}`);
+    await page.waitForTimeout(250);
+  }
+}
+
 async function checkInstallable(page, cdp, check) {
   await page.waitForFunction(() => Module.tumblerooPhone.serviceWorker !== 'none', null, { timeout: 30000 });
   const worker = await page.evaluate(() => Module.tumblerooPhone.serviceWorker);
@@ -81,22 +93,27 @@ async function checkSharpAndStill(page, cdp, check) {
         sizes.ratio === 3 && sizes.canvas[0] === sizes.css[0] * 3 && sizes.canvas[1] === sizes.css[1] * 3,
         `canvas ${sizes.canvas.join(' x ')} for ${sizes.css.join(' x ')} CSS pixels at ${sizes.ratio}`);
 
-  // A pinch, a double tap and a drag on the canvas; a long press's menu and a selection.
-  const centre = landscapePoint([240, 160]);
-  await cdp.send('Input.synthesizePinchGesture', { x: centre.x, y: centre.y, scaleFactor: 2.5,
-                                                    gestureSourceType: 'touch' });
-  await cdp.send('Input.synthesizeTapGesture', { x: centre.x, y: centre.y, tapCount: 2, gestureSourceType: 'touch' });
-  await cdp.send('Input.synthesizeScrollGesture', { x: centre.x, y: centre.y, yDistance: -300, xDistance: -200,
-                                                     gestureSourceType: 'touch' });
-  const still = await page.evaluate(() => {
-    const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
-    const canvas = Module.canvas;
-    return { scale: visualViewport.scale, scrolled: [scrollX, scrollY, visualViewport.offsetLeft, visualViewport.offsetTop],
-             menuShown: canvas.dispatchEvent(menu), selection: String(getSelection()),
-             touchAction: getComputedStyle(canvas).touchAction, userSelect: getComputedStyle(document.body).userSelect };
+  // A pinch, a double tap, a drag and a long press on the canvas, and a menu asked for there (a
+  // long press where the game's own touch handling lets the browser have it). A listener on the
+  // window hears every menu last, and tells whether the page kept it from showing.
+  await page.evaluate(() => {
+    window.menusShown = [];
+    window.addEventListener('contextmenu', (event) => window.menusShown.push(!event.defaultPrevented));
   });
+  const centre = landscapePoint([240, 160]);
+  const touchGesture = { x: centre.x, y: centre.y, gestureSourceType: 'touch' };
+  await cdp.send('Input.synthesizePinchGesture', { ...touchGesture, scaleFactor: 2.5 });
+  await cdp.send('Input.synthesizeTapGesture', { ...touchGesture, tapCount: 2 });
+  await cdp.send('Input.synthesizeScrollGesture', { ...touchGesture, yDistance: -300, xDistance: -200 });
+  await cdp.send('Input.synthesizeTapGesture', { ...touchGesture, duration: 1500 });
+  await page.evaluate(() => Module.canvas.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true })));
+  const still = await page.evaluate(() => ({
+    scale: visualViewport.scale, scrolled: [scrollX, scrollY, visualViewport.offsetLeft, visualViewport.offsetTop],
+    menusShown: window.menusShown, selection: String(getSelection()),
+    touchAction: getComputedStyle(Module.canvas).touchAction, userSelect: getComputedStyle(document.body).userSelect,
+  }));
   check('pinches, double taps, drags, long presses and selections leave the page as it was',
-        still.scale === 1 && still.scrolled.every((offset) => offset === 0) && !still.menuShown &&
+        still.scale === 1 && still.scrolled.every((offset) => offset === 0) && still.menusShown.length > 0 && !still.menusShown.includes(true) &&
         still.selection === '' && still.touchAction === 'none' && still.userSelect === 'none',
         JSON.stringify(still));
 }
@@ -196,8 +213,76 @@ async function checkOffline(context, page, check) {
   await context.setOffline(false);
 }
 
-export async function runPhone(origin, shots, check) {
-  const profile = mkdtempSync(path.join(os.tmpdir(), 'tumbleroo-phone-'));
+// The build in `webDir` made a new one, as `make web` would after a change: two of its files
+// changed, its service worker written again for all of them and the changed ones precompressed.
+// Answers the text the changed files end with.
+function rebuild(webDir) {
+  const mark = 'the next build';
+  appendFileSync(path.join(webDir, 'tumbleroo.js'), `\n/* ${mark} */\n`);
+  appendFileSync(path.join(webDir, 'index.html'), `<!-- ${mark} -->\n`);
+  const worker = readFileSync(path.join(webDir, 'service-worker.js'), 'utf8');
+  const files = Object.keys(JSON.parse(/^var BUILD = ([^;]*);/m.exec(worker)[1]).files)
+    .map((address) => (address === './' ? 'index.html' : address));
+  const tools = path.join(projectRoot, 'tools/web');
+  execFileSync('python3', [path.join(tools, 'service_worker.py'), path.join(projectRoot, 'hosts/web/page/service-worker.js'),
+                           webDir, ...files], { stdio: 'ignore' });
+  execFileSync('python3', [path.join(tools, 'precompress.py'), webDir, 'index.html', 'tumbleroo.js', 'service-worker.js'],
+               { stdio: 'ignore' });
+  return mark;
+}
+
+// A new build on the server: the open page goes on with the old one whole (its service worker
+// installs the new build beside it and waits); once no page of the old build is open, the next
+// page is all the new build and the old cache is gone.
+async function checkNewBuild(context, page, origin, webDir, check) {
+  const cacheNames = (on) => on.evaluate(() => caches.keys());
+  const [oldCache] = await cacheNames(page);
+  const mark = rebuild(webDir);
+  const build = (on) => on.evaluate(async (text) => {
+    const marked = async (address) => (await (await fetch(address)).text()).includes(text);
+    const registration = await navigator.serviceWorker.getRegistration();
+    return { page: await marked('./'), loader: await marked('tumbleroo.js'), caches: await caches.keys(),
+             active: registration.active?.scriptURL && registration.active.state, waiting: !!registration.waiting };
+  }, mark);
+  await page.reload();
+  await waitForSteps(page, 10);
+  await until(page, async () => !!(await navigator.serviceWorker.getRegistration())?.waiting);
+  const during = await build(page);
+  check('a new build waits while a page of the old one is open, which keeps to the old build whole',
+        !during.page && !during.loader && during.caches.includes(oldCache) && during.caches.length === 2,
+        `${JSON.stringify(during)}, old cache ${oldCache}`);
+
+  // The last page of the old build closes: the new worker takes over (the old one is dropped).
+  const next = await context.newPage();
+  const faults = collectFaults(next);
+  const cdp = await context.newCDPSession(next);
+  const states = new Map();
+  cdp.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+    for (const version of versions) states.set(version.versionId, version.status);
+  });
+  await cdp.send('ServiceWorker.enable');
+  await page.close();
+  const limit = Date.now() + 30000;
+  while (!([...states.values()].includes('redundant') && [...states.values()].includes('activated'))) {
+    if (Date.now() > limit) throw new Error(`the new build's worker never took over: ${JSON.stringify([...states])}`);
+    await next.waitForTimeout(100);
+  }
+  await next.goto(`${origin}/`);
+  await waitForSteps(next, 10);
+  await until(next, async () => (await caches.keys()).length === 1);
+  const after = await build(next);
+  check('once no page of the old build is open, the next page is the new build whole and the old cache is gone',
+        after.page && after.loader && after.caches.length === 1 && after.caches[0] !== oldCache, JSON.stringify(after));
+  return faults;
+}
+
+export async function runPhone(builtDir, shots, check) {
+  const scratch = mkdtempSync(path.join(os.tmpdir(), 'tumbleroo-phone-'));
+  const profile = path.join(scratch, 'profile');
+  const webDir = path.join(scratch, 'web');
+  cpSync(builtDir, webDir, { recursive: true });
+  const server = await serve(webDir);
+  const origin = server.origin;
   const context = await launchPhone(profile);
   let offline = false;
   try {
@@ -237,12 +322,14 @@ export async function runPhone(origin, shots, check) {
     offline = true;
     await checkOffline(context, page, check);
     offline = false;
+    faults.push(...(await checkNewBuild(context, page, origin, webDir, check)));
     const unexpected = faults.filter((fault) => !offlineFaults.some((allowed) => fault.endsWith(allowed)));
     for (const fault of unexpected) console.log(fault);
     check('no console error and no uncaught exception on the phone', unexpected.length === 0,
           `${unexpected.length} seen; ${offlineFaults.length} requests the offline page could not make`);
   } finally {
     await context.close();
-    rmSync(profile, { recursive: true, force: true });
+    server.stop();
+    rmSync(scratch, { recursive: true, force: true });
   }
 }
