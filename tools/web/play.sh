@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# make web-play: serves the browser build and the sample more-games list from one local server
+# make web-play: serves the browser build (each file as its precompressed copy where the browser
+# takes one) and the sample more-games list from one local server
 # (the game asks its page's own origin for the list) on 127.0.0.1 at a free port, until Ctrl-C.
 #   tools/web/play.sh WEB_DIR
 set -euo pipefail
