@@ -6,7 +6,7 @@
 // to the first drawn frame, and the cost of each turn of the frame loop (director steps and draw,
 // on the page's performance clock) over 30 s of play from the home menu: games by touch, each
 // game's end with the result panel opening over the menu, and retry back into a game. "Steady
-// play" is the turns of games from a second after they began to their end. For the slowest turns
+// play" is the turns of games from a second after they began to the turn before their end. For the slowest turns
 // (the worst 1 %) it tells how many director steps they ran and how their time split between the
 // steps (with their events) and the draw. Prints the figures; exits 1 when one misses its target.
 import path from 'node:path';
@@ -65,35 +65,51 @@ async function firstVisit(browser, server) {
 }
 
 // PLAY_MS of play from the home menu; every turn's cost, and those of steady play.
+// PLAY_MS of play from the home menu; every turn's cost, and those of steady play.
 async function play(page, run) {
   const point = (design) => designToPage(run.device.viewport, ...design);
   await waitForSteps(page, 300);
-  let ended = false;
-  page.on('console', (message) => { if (/score \d+ submitted/.test(message.text())) ended = true; });
+  // The turn in which a game ends (its result reaches the platform while the main scene is built
+  // over it) is no steady play: the page's platform is asked to note which turn that is.
+  await page.evaluate(() => {
+    const platform = Module.tumblerooPlatform;
+    const submit = platform.submitHighScore;
+    window.resultTurns = [];
+    platform.submitHighScore = (score) => {
+      window.resultTurns.push(Module.tumblerooFrames.turns);
+      return submit(score);
+    };
+  });
+  // The turns since the last take, each with its index among all the page's turns.
+  const take = async () => page.evaluate(() => {
+    const taken = Module.tumblerooFrames.takeTurns();
+    const first = Module.tumblerooFrames.turns - taken.length;
+    return taken.map((turn, i) => ({ ...turn, index: first + i }));
+  });
   const all = [];
   const steady = [];
-  const take = async () => page.evaluate(() => Module.tumblerooFrames.takeTurns());
   await take();
   const began = Date.now();
   let games = 0;
   let button = START;
-  while (Date.now() - began < PLAY_MS) {
+  for (;;) {
     const lane = point(LANE);
     const { x, y } = point(button);
     await page.touchscreen.tap(x, y);
     games += 1;
-    ended = false;
     await page.waitForTimeout(SETTLING_MS);
     all.push(...(await take()));
     const gameBegan = Date.now();
-    while (!ended && Date.now() - began < PLAY_MS) {
+    const ended = () => page.evaluate((n) => window.resultTurns.length >= n, games);
+    while (!(await ended()) && Date.now() - began < PLAY_MS) {
       if (Date.now() - gameBegan < TAPPED_GAME_MS) await page.touchscreen.tap(lane.x, lane.y);
       await page.waitForTimeout(TAP_EVERY_MS);
     }
     const played = await take();
+    const end = await page.evaluate((n) => window.resultTurns[n - 1] ?? Infinity, games);
     all.push(...played);
-    steady.push(...played);
-    if (!ended) break;
+    steady.push(...played.filter((turn) => turn.index < end));
+    if (end === Infinity || Date.now() - began >= PLAY_MS) break;
     await page.waitForTimeout(RESULT_MS);
     button = RETRY;
   }
