@@ -29,6 +29,7 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
       ->type_name("FILE")
       ->check(core::fileName());
   app.add_flag("--show-ad-area", o.showAdArea, "mark where a phone's advertising banner would show");
+  app.add_flag("--version", o.version, "print the version and open no window");
 }
 
 constexpr core::OptionTable<DesktopOptions> kOptions = {

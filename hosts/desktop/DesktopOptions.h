@@ -12,6 +12,7 @@ struct DesktopOptions {
   std::string traceFile;               // --trace: the game's events as JSON Lines, as the sim writes them
   bool showAdArea = false;             // --show-ad-area: mark where the platform's banner would show
   bool help = false;                   // --help: print the usage and open no window
+  bool version = false;                // --version: print the version and open no window
 };
 
 // Parses argv; on a bad option writes a message to `error` and returns none.

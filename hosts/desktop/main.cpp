@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/NativeInit.h"
+#include "app/Version.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SoundEngine.h"
 #include "hosts/core/TemporaryDirectory.h"
@@ -42,8 +43,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tumbleroo: %s\n", error.c_str());
     return 2;
   }
-  if (options->help) {
-    std::fputs(desktopUsage().c_str(), stdout);
+  if (options->help || options->version) {
+    const std::string version = std::string("tumbleroo ") + tumblerooVersion() + "\n";
+    std::fputs((options->help ? desktopUsage() : version).c_str(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
   std::optional<Recording> recording;
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
 
   auto host = SdlHost::create(error);
   if (!host) return fail(error);
-  std::fprintf(stderr, "tumbleroo: %s\n", host->describe().c_str());
+  std::fprintf(stderr, "tumbleroo %s: %s\n", tumblerooVersion(), host->describe().c_str());
   eng::SoundEngine::install(std::make_unique<MixerSoundEngine>());
   host->setShowAdArea(options->showAdArea);
 

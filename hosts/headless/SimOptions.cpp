@@ -116,6 +116,7 @@ void addSimOptions(CLI::App& app, SimOptions& o) {
           ->type_name("FILE")
           ->check(fileName());
   app.add_flag("--tuning", o.tuning, "print the game's tuning numbers (JSON) and run nothing");
+  app.add_flag("--version", o.version, "print the version and run nothing");
   for (CLI::Option* option : recordingBrings) option->excludes(replay);
 }
 

@@ -32,6 +32,7 @@ struct SimOptions {
   std::string replayFile;            // --replay: play this recording instead of the bot
   bool help = false;                 // --help: print the usage and run nothing
   bool tuning = false;               // --tuning: print the game's tuning numbers and run nothing
+  bool version = false;              // --version: print the version and run nothing
 };
 
 // What --help prints.

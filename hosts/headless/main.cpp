@@ -11,6 +11,7 @@
 
 #include "TXLibrary/bridge/TNHttpTrace.h"
 #include "TXLibrary/bridge/TXConnector.h"
+#include "app/Version.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "hosts/core/TemporaryDirectory.h"
@@ -48,8 +49,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tumbleroo-sim: %s\n", error.c_str());
     return 2;
   }
-  if (options->help || options->tuning) {
-    std::fputs((options->help ? simUsage() : tuningJson()).c_str(), stdout);
+  if (options->help || options->tuning || options->version) {
+    const std::string version = std::string("tumbleroo-sim ") + tumblerooVersion() + "\n";
+    std::fputs((options->help ? simUsage() : options->tuning ? tuningJson() : version).c_str(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
   catchStopSignals();

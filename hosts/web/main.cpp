@@ -10,6 +10,7 @@
 
 #include "TXLibrary/bridge/TXConnector.h"
 #include "app/NativeInit.h"
+#include "app/Version.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SoundEngine.h"
 #include "hosts/sdl/MixerSoundEngine.h"
@@ -58,7 +59,7 @@ int main() {
     return 1;
   }
   host = made.release();
-  std::printf("tumbleroo: %s\n", host->describe().c_str());
+  std::printf("tumbleroo %s: %s\n", tumblerooVersion(), host->describe().c_str());
   eng::SoundEngine::install(std::make_unique<tumbleroo::sdl::MixerSoundEngine>());
   TXConnector::setPlatformAnswers(&platform);
   host->setQuittable(false);

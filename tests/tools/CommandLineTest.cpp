@@ -1,8 +1,8 @@
 // tumbleroo-sim and the desktop tumbleroo as processes, given what a user or a script may give
-// them: help, numbers out of range, unknown options, a trace or screenshots that cannot be
-// written. Each says what went wrong in one line and exits accordingly (0 help or success, 1 a
-// file it could not write, 2 options it cannot take); nothing is run on a number it would have
-// had to wrap or clamp.
+// them: help, the version, numbers out of range, unknown options, a trace or screenshots that
+// cannot be written. Each says what went wrong in one line and exits accordingly (0 help, version
+// or success, 1 a file it could not write, 2 options it cannot take); nothing is run on a number
+// it would have had to wrap or clamp.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,6 +64,7 @@ TEST(CommandLineTest, TheToolsSayWhatTheyCannotDoAndExitAccordingly) {
   const std::vector<Case> cases = {
       {"help", sim, "--help", "", 0, "Usage: tumbleroo-sim"},
       {"help among other options", sim, "--frames 10 --help --bogus", "", 0, "--games N"},
+      {"version", sim, "--frames 10 --version", "", 0, "tumbleroo-sim " TUMBLEROO_VERSION "\n"},
       {"games past an int", sim, "--games 2147483648", "", 2,
        "--games: \"2147483648\" is not a whole number from 1 to 2147483647"},
       {"no games", sim, "--games 0", "", 2, "--games: \"0\" is not a whole number from 1"},
@@ -95,6 +96,7 @@ TEST(CommandLineTest, TheToolsSayWhatTheyCannotDoAndExitAccordingly) {
 #ifdef TUMBLEROO_DESKTOP_HOST
       // All refused before a window opens, so no display is needed.
       {"desktop help", desktop, "--help", "", 0, "--autoplay-frames N (1 to 9223372036854775807)"},
+      {"desktop version", desktop, "--version", "", 0, "tumbleroo " TUMBLEROO_VERSION "\n"},
       {"desktop frames past a long", desktop, "--autoplay-frames 99999999999999999999", "", 2,
        "--autoplay-frames: \"99999999999999999999\" is not a whole number from 1 to 9223372036854775807"},
       {"desktop without frames", desktop, "--autoplay-frames 0", "", 2,
