@@ -1,6 +1,5 @@
 // tumbleroo: the game in a desktop window, started the way the app starts the library.
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 #include "app/Version.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SoundEngine.h"
+#include "hosts/core/InstalledData.h"
 #include "hosts/core/TemporaryDirectory.h"
 #include "hosts/desktop/DesktopOptions.h"
 #include "hosts/replay/RecordSession.h"
@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
     if (!replayData) return fail(error);
     eng::FileUtils::shared()->setWritablePath(replayData->path());
   }
-  const char* assets = std::getenv("TUMBLEROO_ASSET_DIR");
-  eng::FileUtils::shared()->addSearchPath(assets && *assets ? assets : TUMBLEROO_DEFAULT_ASSET_DIR);
+  eng::FileUtils::shared()->addSearchPath(tumbleroo::core::assetFolder(TUMBLEROO_DEFAULT_ASSET_DIR));
 
   auto host = SdlHost::create(error);
   if (!host) return fail(error);

@@ -14,6 +14,7 @@
 #include "app/Version.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "hosts/core/InstalledData.h"
 #include "hosts/core/TemporaryDirectory.h"
 #include "hosts/headless/SimPlatformAnswers.h"
 #include "hosts/headless/SimRunner.h"
@@ -94,11 +95,7 @@ int main(int argc, char** argv) {
     }
   }
   eng::FileUtils::shared()->setWritablePath(freshData ? freshData->path() : options->dataDir);
-  if (const char* assets = std::getenv("TUMBLEROO_ASSET_DIR")) {
-    eng::FileUtils::shared()->addSearchPath(assets);
-  } else {
-    eng::FileUtils::shared()->addSearchPath(TUMBLEROO_DEFAULT_ASSET_DIR);
-  }
+  eng::FileUtils::shared()->addSearchPath(tumbleroo::core::assetFolder(TUMBLEROO_DEFAULT_ASSET_DIR));
   if (options->jvm) startEmbeddedJvm({eng::FileUtils::shared()->getWritablePath(), "", ""});
   // The library's diagnostics would mix with the trace and the summary: keep them only on request.
   if (!std::getenv("TUMBLEROO_SIM_LOG")) eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});

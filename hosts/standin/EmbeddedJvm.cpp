@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/platform/Log.h"
+#include "hosts/core/InstalledData.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ JavaVM* startEmbeddedJvm(const EmbeddedJvmSettings& settings) {
 
   const std::string classPath =
       "-Djava.class.path=" +
-      (settings.classPath.empty() ? std::string(TXGAMEKIT_CLASS_DIR) : settings.classPath);
+      (settings.classPath.empty() ? core::installedPathOr(TXGAMEKIT_JAR_FROM_BIN, TXGAMEKIT_CLASS_DIR)
+                                  : settings.classPath);
   const std::string dataDir = "-Dtxgamekit.dataDir=" + settings.writableDir;
   const std::string mode = "-Dtxgamekit.mode=desktop";
   // The host keeps its own handling of interrupt and termination signals.

@@ -10,7 +10,8 @@ namespace tumbleroo::standin {
 struct EmbeddedJvmSettings {
   std::string writableDir;  // the stand-in keeps its leaderboard file here
   std::string libjvm;       // empty: the libjvm.so of the JDK this build was made with
-  std::string classPath;    // empty: the stand-in's classes in this build tree
+  std::string classPath;    // empty: the stand-in's jar installed with this program, else the
+                            // classes of this build tree
 };
 
 // Loads libjvm, creates the VM and hands it to the game library through its JNI_OnLoad. Call it
