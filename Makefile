@@ -8,7 +8,8 @@ export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 # The builds that check the tree treat warnings as errors; a player's own build (make play) does not.
 CHECKED := -DTUMBLEROO_WERROR=ON
 
-.PHONY: deps test-build test shuffle release-build release bench play balance web web-play web-test web-bench fuzz soak format format-check clean
+.PHONY: deps test-build test shuffle release-build release bench play balance web web-play web-test web-bench package \
+        fuzz soak format format-check clean
 
 deps:
 	@tools/install-deps.sh
@@ -65,6 +66,12 @@ web-bench: web
 	tools/install-deps.sh tools/web/test-deps.txt
 	tools/web/browser-driver.sh
 	node bench/web/web_bench.mjs
+
+# The game as a Debian package, build/package/tumbleroo_<version>_<arch>.deb: a Release build for
+# /usr with Debian's build flags, CPack's DEB generator, the dependencies from dpkg-shlibdeps.
+package: deps
+	tools/install-deps.sh tools/package/deps.txt
+	tools/package/build.sh $(JOBS) $(CHECKED)
 
 # The balance report: a few thousand bot games headless, from near-perfect to poor timing, as a
 # page of pictures and CSVs in build/balance (Debian's python3, which has python3-matplotlib).
