@@ -9,7 +9,7 @@ export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 CHECKED := -DTUMBLEROO_WERROR=ON
 
 .PHONY: deps test-build test shuffle release-build release bench play balance web web-play web-test web-bench package \
-        fuzz soak format format-check clean
+        package-test fuzz soak format format-check clean
 
 deps:
 	@tools/install-deps.sh
@@ -72,6 +72,14 @@ web-bench: web
 package: deps
 	tools/install-deps.sh tools/package/deps.txt
 	tools/package/build.sh $(JOBS) $(CHECKED)
+
+# The package checked by lintian, desktop-file-validate and appstreamcli; the library's example
+# built against an installed copy; then (as root) the package installed from a clean Debian root,
+# played as a player and removed without a trace (CI runs it after make web-test).
+package-test: package
+	tests/package/lint_test.sh build/package/tumbleroo_*.deb
+	tests/package/library_example_test.sh build/package $(JOBS)
+	tests/package/clean_root_test.sh build/package/tumbleroo_*.deb
 
 # The balance report: a few thousand bot games headless, from near-perfect to poor timing, as a
 # page of pictures and CSVs in build/balance (Debian's python3, which has python3-matplotlib).

@@ -3,28 +3,20 @@
 # frames and expects a clean exit. Needs Xvfb, not a display.
 set -euo pipefail
 host="$1"
-command -v Xvfb >/dev/null || { echo "Xvfb is missing (tools/install-deps.sh)"; exit 1; }
+# shellcheck source=tests/support/xvfb.sh
+source "$(dirname "$0")/../../support/xvfb.sh"
 
 work="$(mktemp -d)"
-xvfb_pid=""
 cleanup() {
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+start_xvfb "$work"
 
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 status=0
-DISPLAY=":$(head -n1 "$work/display")" SDL_AUDIODRIVER=dummy TUMBLEROO_DATA_DIR="$work/data" \
+DISPLAY="$XVFB_DISPLAY" SDL_AUDIODRIVER=dummy TUMBLEROO_DATA_DIR="$work/data" \
   "$host" --autoplay-frames 300 2>"$work/host.log" || status=$?
 grep -v '^libTXConnector' "$work/host.log" || true
 [[ $status -eq 0 ]] || { echo "the host exited with $status"; exit 1; }
