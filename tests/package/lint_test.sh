@@ -20,7 +20,6 @@ check() {
 }
 
 check "lintian" lintian --fail-on error,warning "$deb"
-grep -v "^running with root privileges" "$work/out" || true
 dpkg-deb -x "$deb" "$work/root"
 entry="$(find "$work/root/usr/share/applications" -name '*.desktop')"
 check "desktop-file-validate $(basename "$entry")" desktop-file-validate "$entry"
