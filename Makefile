@@ -8,8 +8,8 @@ export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 # The builds that check the tree treat warnings as errors; a player's own build (make play) does not.
 CHECKED := -DTUMBLEROO_WERROR=ON
 
-.PHONY: deps test-build test shuffle release-build release bench play balance web web-play web-test web-bench package \
-        package-test fuzz soak format format-check clean
+.PHONY: deps test-build test shuffle release-build release bench play balance web web-play web-test web-bench web-dist \
+        web-dist-test package package-test fuzz soak format format-check clean
 
 deps:
 	@tools/install-deps.sh
@@ -66,6 +66,18 @@ web-bench: web
 	tools/install-deps.sh tools/web/test-deps.txt
 	tools/web/browser-driver.sh
 	node bench/web/web_bench.mjs
+
+# The browser build as a site for any static host: build/web-dist/tumbleroo-web-<version>.tar.gz
+# with the build's files and their precompressed copies, the sample more-games list, a README on
+# serving it and the licence texts.
+web-dist: web
+	tools/web/dist.sh build/web
+
+# The site unpacked and served by a plain static server, played by the browser test.
+web-dist-test: web-dist
+	tools/install-deps.sh tools/web/test-deps.txt
+	tools/web/browser-driver.sh
+	tests/web/site_test.sh build/web-dist/tumbleroo-web-*.tar.gz
 
 # The game as a Debian package, build/package/tumbleroo_<version>_<arch>.deb: a Release build for
 # /usr with Debian's build flags, CPack's DEB generator, the dependencies from dpkg-shlibdeps.

@@ -1,7 +1,7 @@
 // What the browser test and the browser benchmark share: the page served on 127.0.0.1 by the
-// project's own server, and Debian's chromium started headless with WebGL on SwiftShader and
-// driven over the DevTools protocol (playwright-core, installed under build/web-driver), as a
-// desktop browser or as a phone's.
+// project's own server (or, for the site, a plain static one), and Debian's chromium started
+// headless with WebGL on SwiftShader and driven over the DevTools protocol (playwright-core,
+// installed under build/web-driver), as a desktop browser or as a phone's.
 import { spawn, execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { once } from 'node:events';
@@ -35,11 +35,14 @@ export function pagePoint(x, y) {
   return designToPage(viewport, x, y);
 }
 
-// The build folder served with the more-games list; resolves to { origin, stop, sent }, where
-// sent() lists the answers so far, each { path, status, encoding, bytes } (the body as sent).
-export async function serve(webDir) {
-  const server = spawn('python3', [path.join(projectRoot, 'tools/moregames_server.py'), '--static', webDir],
-                       { stdio: ['ignore', 'pipe', 'pipe'] });
+// The build folder served with the more-games list by the project's page server, or with `plain`
+// a site's folder by a plain static server (tests/web/plain_static_server.py); resolves to
+// { origin, stop, sent }, where sent() lists the page server's answers so far, each
+// { path, status, encoding, bytes } (the body as sent; the plain server tells none).
+export async function serve(webDir, { plain = false } = {}) {
+  const command = plain ? [path.join(projectRoot, 'tests/web/plain_static_server.py'), webDir]
+                        : [path.join(projectRoot, 'tools/moregames_server.py'), '--static', webDir];
+  const server = spawn('python3', command, { stdio: ['ignore', 'pipe', 'pipe'] });
   const answers = [];
   createInterface({ input: server.stderr }).on('line', (line) => {
     const answer = /^moregames_server: \w+ (\S+) (\d+) (\S+) (\d+) bytes$/.exec(line);

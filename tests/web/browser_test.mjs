@@ -4,8 +4,10 @@
 // result (the banner it shows and hides logged once), reloads, checks that the setting and the
 // best score were kept in the browser's storage, and opens the more-games list fetched from the
 // page's server with the games' pictures. Any console error or uncaught exception fails it. Then
-// the same page on an emulated phone (phone_run.mjs).
-//   node tests/web/browser_test.mjs   (TUMBLEROO_UPDATE_GOLDEN=1 writes the golden instead)
+// the same page on an emulated phone (phone_run.mjs). With --site DIR it plays the browser site
+// (make web-dist) unpacked in DIR instead, served by a plain static server, checks that the page's
+// first line carries the version in the site's name, and leaves the phone to the build's own run.
+//   node tests/web/browser_test.mjs [--site DIR]   (TUMBLEROO_UPDATE_GOLDEN=1 writes the golden)
 import path from 'node:path';
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { serve, launchBrowser, viewport, pagePoint, collectFaults, consoleLine, waitForSteps, playToResult,
@@ -40,11 +42,18 @@ async function readDataFile(page, name) {
   }, name);
 }
 
+// The site's folder, tumbleroo-web-VERSION, when --site names one.
+function siteArgument() {
+  const at = process.argv.indexOf('--site');
+  return at > 0 ? path.resolve(process.argv[at + 1]) : null;
+}
+
 async function main() {
-  const webDir = path.join(projectRoot, 'build/web');
-  const shots = path.join(projectRoot, 'build/web-test');
+  const site = siteArgument();
+  const webDir = site ?? path.join(projectRoot, 'build/web');
+  const shots = path.join(projectRoot, site ? 'build/web-dist-test' : 'build/web-test');
   mkdirSync(shots, { recursive: true });
-  const server = await serve(webDir);
+  const server = await serve(webDir, { plain: site !== null });
   const browser = await launchBrowser();
   try {
     const context = await browser.newContext({ viewport, hasTouch: true });
@@ -58,8 +67,14 @@ async function main() {
     });
 
     const started = consoleLine(page, /browser mode: personal best (\d+)/, 30000);
+    const firstLine = site && consoleLine(page, /^tumbleroo (\S+): video /, 30000);
     await page.goto(`${server.origin}/?holdAt=${MENU_STEPS}`);
     await started;
+    if (site) {
+      const [, version] = await firstLine;
+      check('the page\'s first line carries the site\'s version', path.basename(site) === `tumbleroo-web-${version}`,
+            `tumbleroo ${version} in ${path.basename(site)}`);
+    }
     await page.waitForFunction(() => Module.tumblerooFrames.firstFrameAt !== null, null, { timeout: 30000 });
     check('the first frame is drawn', true);
     // The page's sample friends are read from the data file the Java stand-in reads.
@@ -121,7 +136,7 @@ async function main() {
     for (const fault of faults) console.log(fault);
     check('no console error and no uncaught exception', faults.length === 0, `${faults.length} seen`);
 
-    await runPhone(webDir, shots, check);
+    if (!site) await runPhone(webDir, shots, check);
   } finally {
     await browser.close();
     server.stop();
