@@ -68,7 +68,7 @@ web-bench: web
 	node bench/web/web_bench.mjs
 
 # The browser build as a site for any static host: build/web-dist/tumbleroo-web-<version>.tar.gz
-# with the build's files and their precompressed copies, the sample more-games list, a README on
+# with the build's files and their Brotli and gzip copies, the sample more-games list, a README on
 # serving it and the licence texts.
 web-dist: web
 	tools/web/dist.sh build/web

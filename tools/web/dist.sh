@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # make web-dist: the browser build as a site to put on any static host,
 # build/web-dist/tumbleroo-web-<version>.tar.gz, holding one folder of that name: the build's
-# page, loader, wasm and data with their precompressed copies, the sample more-games list, a
+# files as it wrote them (the page, the loader, the wasm, the data, the manifest, the icons, the
+# service worker, and the Brotli and gzip copies beside them), the sample more-games list, a
 # README on serving it and the licence texts of everything compiled into it.
 #   tools/web/dist.sh WEB_DIR
 set -euo pipefail
