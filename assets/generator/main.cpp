@@ -1,6 +1,7 @@
 // Draws the placeholder asset pack: every picture, the bitmap font and the sound sources; and,
-// given a folder for them, the app's icons.
+// given a folder for them, the app's icons for the page and the desktop.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <string>
@@ -20,8 +21,8 @@ namespace {
 // this size end inside the 480-point screen.
 constexpr int kBitmapFontSize = 26;
 
-// Draws each picture into `dir`; false, with a line on standard error, when one is listed twice
-// or cannot be written.
+// Draws each picture into `dir` (a name may hold folders, which are made); false, with a line on
+// standard error, when one is listed twice or cannot be written.
 bool writePictures(const std::vector<assetgen::Picture>& pictures, const std::string& dir,
                    const assetgen::Fonts& fonts, std::set<std::string>& written) {
   std::string error;
@@ -32,7 +33,9 @@ bool writePictures(const std::vector<assetgen::Picture>& pictures, const std::st
     }
     assetgen::Surface surface(picture.width, picture.height);
     picture.draw(surface, fonts);
-    if (!surface.writePng(dir + "/" + picture.name, error)) {
+    const std::filesystem::path path = std::filesystem::path(dir) / picture.name;
+    std::filesystem::create_directories(path.parent_path());
+    if (!surface.writePng(path.string(), error)) {
       std::cerr << "assetgen: " << picture.name << ": " << error << '\n';
       return false;
     }
@@ -49,7 +52,9 @@ int run(const std::string& assetDir, const std::string& soundDir, const std::str
   std::set<std::string> written;
   if (!writePictures(allPictures(), assetDir, fonts, written)) return 1;
   std::set<std::string> icons;
-  if (!iconDir.empty() && !writePictures(appIconPictures(), iconDir, fonts, icons)) return 1;
+  if (!iconDir.empty() && (!writePictures(appIconPictures(), iconDir, fonts, icons) ||
+                           !writePictures(desktopIconPictures(), iconDir, fonts, icons)))
+    return 1;
   if (!writeBitmapFont(bitmapFace, kBitmapFontSize,
                        {assetDir + "/font_r.fnt", assetDir + "/font_r.png", "font_r.png",
                         "DejaVu Sans Condensed Bold"},

@@ -1,10 +1,12 @@
-// The app's icons the page offers a phone: the sizes the manifest names, the rounded tiles
-// clear in their corners, the maskable ones opaque to the edge (a phone cuts them itself).
+// The app's icons the page offers a phone (the sizes the manifest names) and the installed game's
+// menu entry (the hicolor theme's): the rounded tiles clear in their corners, the maskable ones
+// opaque to the edge (a phone cuts them itself).
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/PngDecoder.h"
 
@@ -26,15 +28,20 @@ int alpha(const eng::DecodedImage& image, int x, int y) {
 
 TEST(AppIconsTest, EachIconHasItsSizeAndTheEdgesItsShapeNeeds) {
   struct Expected {
-    const char* name;
+    std::string name;
     int side;
     bool rounded;
   };
-  const Expected icons[] = {
+  std::vector<Expected> icons = {
       {"icon-192.png", 192, true},           {"icon-512.png", 512, true},
       {"icon-maskable-192.png", 192, false}, {"icon-maskable-512.png", 512, false},
       {"apple-touch-icon.png", 180, false},
   };
+  // The desktop's menu entry: the rounded tile at each size of the hicolor theme.
+  for (const int side : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const std::string size = std::to_string(side) + "x" + std::to_string(side);
+    icons.push_back({"hicolor/" + size + "/apps/tumbleroo.png", side, true});
+  }
   for (const Expected& icon : icons) {
     SCOPED_TRACE(icon.name);
     const eng::DecodedImage image = decodeIcon(icon.name);

@@ -27,7 +27,7 @@ void drawEmblem(Surface& c) {
   drawHammer(c);
 }
 
-Picture icon(const char* name, int size, bool rounded) {
+Picture icon(const std::string& name, int size, bool rounded) {
   return {name, size, size, [size, rounded](Surface& c, const Fonts&) {
             cairo_scale(c.context(), size / kSide, size / kSide);
             if (rounded) {
@@ -48,6 +48,15 @@ std::vector<Picture> appIconPictures() {
       icon("icon-maskable-512.png", 512, false),
       icon("apple-touch-icon.png", 180, false),
   };
+}
+
+std::vector<Picture> desktopIconPictures() {
+  std::vector<Picture> icons;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const std::string side = std::to_string(size);
+    icons.push_back(icon("hicolor/" + side + "x" + side + "/apps/tumbleroo.png", size, true));
+  }
+  return icons;
 }
 
 }  // namespace assetgen
