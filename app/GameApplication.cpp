@@ -16,5 +16,9 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 // Timers, actions and frame callbacks stop where they are; music is not touched.
-void GameApplication::applicationDidEnterBackground() { Director::shared()->pause(); }
-void GameApplication::applicationWillEnterForeground() { Director::shared()->resume(); }
+void GameApplication::applicationDidEnterBackground() {
+  Director::shared()->pause();
+}
+void GameApplication::applicationWillEnterForeground() {
+  Director::shared()->resume();
+}

@@ -29,7 +29,8 @@ void tumblerooNativeInit(int width, int height) {
   }
 }
 
-extern "C" JNIEXPORT void JNICALL Java_org_tumbleroo_engine_EngineRenderer_nativeInit(JNIEnv*, jobject, jint width,
-                                                                                       jint height) {
+extern "C" JNIEXPORT void JNICALL Java_org_tumbleroo_engine_EngineRenderer_nativeInit(JNIEnv*, jobject,
+                                                                                      jint width,
+                                                                                      jint height) {
   tumblerooNativeInit(width, height);
 }

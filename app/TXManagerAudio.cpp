@@ -16,9 +16,13 @@ constexpr const char* kMusicInGameFile = "music_ingame.m4a";
 constexpr const char* kHammerFile = "hammer_crash.m4a";
 constexpr const char* kButtonFile = "main_button.wav";
 
-std::string fullPath(const char* file) { return eng::FileUtils::shared()->fullPathForFilename(file); }
+std::string fullPath(const char* file) {
+  return eng::FileUtils::shared()->fullPathForFilename(file);
+}
 
-eng::SoundEngine* sound() { return eng::SoundEngine::shared(); }
+eng::SoundEngine* sound() {
+  return eng::SoundEngine::shared();
+}
 
 const char* effectFile(int type) {
   if (type == TXManagerAudio::kEffectHammer) return kHammerFile;
@@ -68,11 +72,15 @@ void TXManagerAudio::playBackgroundMusicType(int type) {
   }
 }
 
-void TXManagerAudio::stopBackgroundMusic() { sound()->stopBackgroundMusic(false); }
+void TXManagerAudio::stopBackgroundMusic() {
+  sound()->stopBackgroundMusic(false);
+}
 
 void TXManagerAudio::playEffectType(int type) {
   if (!TXDBManager::shared()->getSettingBoolForType(TXDBManager::kTypeSoundEffects)) return;
   if (const char* file = effectFile(type)) lastEffectId = sound()->playEffect(fullPath(file), false);
 }
 
-void TXManagerAudio::stopEffect() { sound()->stopEffect(lastEffectId); }
+void TXManagerAudio::stopEffect() {
+  sound()->stopEffect(lastEffectId);
+}

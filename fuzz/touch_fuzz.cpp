@@ -73,7 +73,8 @@ void setUpOnce() {
   eng::FileUtils::shared()->setWritablePath(makeDataDir());
   // The more-games request fails at once and the same way every time: no network, no timing.
   setenv("TUMBLEROO_MOREGAMES_URL", "file:///nonexistent", 1);
-  if (const char* assets = std::getenv("TUMBLEROO_ASSET_DIR")) eng::FileUtils::shared()->addSearchPath(assets);
+  if (const char* assets = std::getenv("TUMBLEROO_ASSET_DIR"))
+    eng::FileUtils::shared()->addSearchPath(assets);
 }
 
 // Every store and service back to a fresh install, so an input plays the same way whatever ran
@@ -85,7 +86,8 @@ void freshInstall() {
   TXManagerAudio::resetForTesting();
   eng::SettingsStore::shared()->purge();
   std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(eng::FileUtils::shared()->getWritablePath(), ignored)) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(eng::FileUtils::shared()->getWritablePath(), ignored)) {
     std::filesystem::remove_all(entry.path(), ignored);
   }
   eng::SoundEngine::install(nullptr);
@@ -107,14 +109,30 @@ class Player {
       const std::uint8_t op = data_[pos_++];
       const int n = op & 31;
       switch (op >> 5) {
-        case 0: step(n + 1); break;
-        case 1: host_.tap(point()); break;
-        case 2: host_.touchDown(n % kFingers, point()); break;
-        case 3: host_.touchMove(n % kFingers, point()); break;
-        case 4: host_.touchUp(n % kFingers, point()); break;
-        case 5: tapButton(n); break;
-        case 6: burst(3 * n + 1); break;
-        default: lifecycle(n % 4); break;
+        case 0:
+          step(n + 1);
+          break;
+        case 1:
+          host_.tap(point());
+          break;
+        case 2:
+          host_.touchDown(n % kFingers, point());
+          break;
+        case 3:
+          host_.touchMove(n % kFingers, point());
+          break;
+        case 4:
+          host_.touchUp(n % kFingers, point());
+          break;
+        case 5:
+          tapButton(n);
+          break;
+        case 6:
+          burst(3 * n + 1);
+          break;
+        default:
+          lifecycle(n % 4);
+          break;
       }
     }
     // The last touches arrive and the last scene change takes effect.
@@ -198,7 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LiveCounts first = playFromStartUp(data, size);
   const LiveCounts second = playFromStartUp(data, size);
   if (second == first) return 0;
-  std::fprintf(stderr, "touch_fuzz: a second play left %zu nodes and %zu objects alive, the first %zu and %zu\n",
+  std::fprintf(stderr,
+               "touch_fuzz: a second play left %zu nodes and %zu objects alive, the first %zu and %zu\n",
                second.nodes, second.objects, first.nodes, first.objects);
   __builtin_trap();
 }

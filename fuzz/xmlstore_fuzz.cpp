@@ -27,8 +27,8 @@ const std::string& storeDirectory() {
 
 bool isWellFormed(const std::string& text) {
   xmlParserCtxtPtr context = xmlNewParserCtxt();
-  xmlDocPtr document = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  xmlDocPtr document = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr,
+                                         nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   const bool wellFormed = document && context->wellFormed;
   xmlFreeDoc(document);
   xmlFreeParserCtxt(context);
@@ -39,7 +39,8 @@ bool isWellFormed(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = storeDirectory() + "txdatabase.xml";
-  if (!eng::FileUtils::writeFileAtomically(path, std::string(reinterpret_cast<const char*>(data), size))) return 0;
+  if (!eng::FileUtils::writeFileAtomically(path, std::string(reinterpret_cast<const char*>(data), size)))
+    return 0;
   TXXMLDatabase* store = TXXMLDatabase::sharedUserDefault();
   if (!store) __builtin_trap();
   store->getBoolForKey("id1", false);

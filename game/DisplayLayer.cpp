@@ -1,9 +1,9 @@
 #include "game/DisplayLayer.h"
 
+#include "TXLibrary/layers/TUSize.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/LabelBMFont.h"
 #include "engine/platform/TextFormat.h"
-#include "TXLibrary/layers/TUSize.h"
 
 using namespace eng;
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "TXLibrary/layers/TUSize.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/Log.h"
 #include "game/StartScene.h"
-#include "TXLibrary/layers/TUSize.h"
 
 using namespace eng;
 
@@ -43,9 +43,13 @@ void GroundStrip::onEnter() {
   start();
 }
 
-void GroundStrip::start() { schedule(&GroundStrip::moveGround); }
+void GroundStrip::start() {
+  schedule(&GroundStrip::moveGround);
+}
 
-void GroundStrip::stop() { unschedule(&GroundStrip::moveGround); }
+void GroundStrip::stop() {
+  unschedule(&GroundStrip::moveGround);
+}
 
 float GroundStrip::frameStep() const {
   if (delegate) return delegate->getGameSpeed() * ratio;

@@ -36,7 +36,8 @@ RaceField::Passing RaceField::takeBelow(int score) {
   for (const std::size_t index : passed) passing.passed.push_back(&friends_[index]);
   // Friends fall in score order, so the marks on the bar stay the next ones to fall.
   const std::size_t end = std::min(byScore_.size(), nextToPass_ + kMostMarks);
-  for (std::size_t i = std::max(onBarEnd_, nextToPass_); i < end; ++i) passing.joining.push_back(&friends_[byScore_[i]]);
+  for (std::size_t i = std::max(onBarEnd_, nextToPass_); i < end; ++i)
+    passing.joining.push_back(&friends_[byScore_[i]]);
   onBarEnd_ = std::max(onBarEnd_, end);
   return passing;
 }

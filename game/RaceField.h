@@ -46,7 +46,7 @@ class RaceField {
  private:
   std::shared_ptr<const RaceRoster> roster_;  // what the friends' listings point into
   std::vector<Friend> friends_;               // in list order
-  std::vector<std::size_t> byScore_;  // by score, then list order
-  std::size_t nextToPass_ = 0;        // the first of byScore_ still in the race
-  std::size_t onBarEnd_ = 0;          // byScore_ from nextToPass_ to here have their marks on the bar
+  std::vector<std::size_t> byScore_;          // by score, then list order
+  std::size_t nextToPass_ = 0;                // the first of byScore_ still in the race
+  std::size_t onBarEnd_ = 0;                  // byScore_ from nextToPass_ to here have their marks on the bar
 };

@@ -20,7 +20,8 @@ RaceRoster::RaceRoster(eng::Array* records)
     const auto* record = dynamic_cast<const eng::Dictionary*>(object.get());
     if (!record) continue;
     TXString* score = textOf(record, "highScore");
-    racers_.push_back({textOf(record, "name"), score, raceScoreAsInteger(score->text), raceScoreAsNumber(score->text)});
+    racers_.push_back(
+        {textOf(record, "name"), score, raceScoreAsInteger(score->text), raceScoreAsNumber(score->text)});
     ids_.push_back(textOf(record, "id")->text);
   }
   byScore_.resize(racers_.size());

@@ -15,10 +15,10 @@
 class RaceRoster {
  public:
   struct Racer {
-    TXString* name;       // the record's texts, kept alive by the roster
+    TXString* name;  // the record's texts, kept alive by the roster
     TXString* highScore;
-    int score;            // as compared
-    float value;          // as placed
+    int score;    // as compared
+    float value;  // as placed
   };
 
   // The roster of these records (an array of friend records; elements that are not records are

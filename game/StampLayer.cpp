@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "TXLibrary/layers/TUSize.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
@@ -12,7 +13,6 @@
 #include "engine/platform/Log.h"
 #include "game/GameObserver.h"
 #include "game/StartScene.h"
-#include "TXLibrary/layers/TUSize.h"
 
 using namespace eng;
 
@@ -23,7 +23,9 @@ constexpr float kItemHalfReach = 35;  // half the side of the square a touch mus
 constexpr int kItemBonus = 120;       // points before the multiplier
 constexpr float kCloseFade = 0.5f;
 
-Sprite* spriteOf(const char* file) { return Sprite::createWithTexture(TextureCache::shared()->addImage(file)); }
+Sprite* spriteOf(const char* file) {
+  return Sprite::createWithTexture(TextureCache::shared()->addImage(file));
+}
 }  // namespace
 
 StampLayer* StampLayer::node() {

@@ -1,5 +1,8 @@
 #include "game/StartScene.h"
 
+#include "TXLibrary/layers/TUSize.h"
+#include "TXLibrary/layers/TXNotificationCenter.h"
+#include "TXLibrary/menu/TXMainScene.h"
 #include "app/TXManagerAudio.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Containers.h"
@@ -17,9 +20,6 @@
 #include "game/StampLayer.h"
 #include "game/TXDisplayScore.h"
 #include "game/TXSpriteHero.h"
-#include "TXLibrary/layers/TUSize.h"
-#include "TXLibrary/layers/TXNotificationCenter.h"
-#include "TXLibrary/menu/TXMainScene.h"
 
 using namespace eng;
 
@@ -28,8 +28,12 @@ GameObserver* g_observer = nullptr;
 constexpr int kHitBurstZ = 10;
 }  // namespace
 
-void StartScene::setObserver(GameObserver* observer) { g_observer = observer; }
-GameObserver* StartScene::getObserver() { return g_observer; }
+void StartScene::setObserver(GameObserver* observer) {
+  g_observer = observer;
+}
+GameObserver* StartScene::getObserver() {
+  return g_observer;
+}
 
 Scene* StartScene::scene() {
   Scene* scene = Scene::create();

@@ -1,4 +1,5 @@
 // The tap half of the game scene: the tap filter, the judging window, grades and the hit effects.
+#include "TXLibrary/layers/TUSize.h"
 #include "app/TXManagerAudio.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -14,7 +15,6 @@
 #include "game/StartScene.h"
 #include "game/TXDisplayScore.h"
 #include "game/TXSpriteHero.h"
-#include "TXLibrary/layers/TUSize.h"
 
 using namespace eng;
 
@@ -31,8 +31,12 @@ int comboTier(int combo) {
 }
 
 // Adds in double and stores back as float, as every multiplier change does.
-float addAsDouble(float value, double delta) { return static_cast<float>(static_cast<double>(value) + delta); }
-float divideAsDouble(float value, double divisor) { return static_cast<float>(static_cast<double>(value) / divisor); }
+float addAsDouble(float value, double delta) {
+  return static_cast<float>(static_cast<double>(value) + delta);
+}
+float divideAsDouble(float value, double divisor) {
+  return static_cast<float>(static_cast<double>(value) / divisor);
+}
 }  // namespace
 
 void StartScene::touchesBegan(const TouchSet& touches) {
@@ -162,7 +166,8 @@ void StartScene::setAddScore(int points) {
 
 void StartScene::shakyEffect() {
   auto* shake = Shaky3D::create(0.2f, 40, 35, 2, false);
-  runAction(Sequence::create({shake, ReverseTime::create(Shaky3D::create(0.2f, 40, 35, 2, false)), StopGrid::create()}));
+  runAction(Sequence::create(
+      {shake, ReverseTime::create(Shaky3D::create(0.2f, 40, 35, 2, false)), StopGrid::create()}));
 }
 
 void StartScene::hitEffect(int kind) {

@@ -130,8 +130,8 @@ void TXDisplayScore::showFriend(RaceField::Friend& racer, bool withName) {
 
 float TXDisplayScore::markX(float value) const {
   // Before the stretch the offset is 0: the same place as the share of the all-time best.
-  return barRect.origin.x +
-         maxPositionPer * (value - static_cast<float>(scoreOffset)) / static_cast<float>(allTimeHighScore) * 100;
+  return barRect.origin.x + maxPositionPer * (value - static_cast<float>(scoreOffset)) /
+                                static_cast<float>(allTimeHighScore) * 100;
 }
 
 void TXDisplayScore::friendAnimationWithInfoDic(Dictionary* entry, Point point) {
@@ -157,8 +157,8 @@ void TXDisplayScore::setScore(int score) {
   if (!bestsAvailable || passedAllTime) return;
   moveRace(score);
   if (change.unshown > 0) {
-    logf("[TXDisplayScore] %d banners of the score %d not shown: one change of the score shows %d", change.unshown,
-         score, kMostBannersPerChange);
+    logf("[TXDisplayScore] %d banners of the score %d not shown: one change of the score shows %d",
+         change.unshown, score, kMostBannersPerChange);
   }
   change = {};
 }

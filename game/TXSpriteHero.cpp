@@ -37,6 +37,10 @@ void TXSpriteHero::setSpeed(float factor) {
   leg->setSpeed(factor);
 }
 
-float TXSpriteHero::getSpeed() const { return head->getSpeed(); }
+float TXSpriteHero::getSpeed() const {
+  return head->getSpeed();
+}
 
-void TXSpriteHero::swing() { body->swingArm_l(); }
+void TXSpriteHero::swing() {
+  body->swingArm_l();
+}

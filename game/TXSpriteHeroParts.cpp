@@ -13,7 +13,8 @@ constexpr float kFrameSize = 50;
 // One 50 × 50 frame of the sheet row `rowY` (pixels from the top of the sheet). Head and body
 // sprites are ordinary sprites; they only share the batch's texture.
 Sprite* sheetFrame(SpriteBatchNode* batch, float column, float rowY) {
-  return Sprite::createWithTexture(batch->getTexture(), Rect(column * kFrameSize, rowY, kFrameSize, kFrameSize));
+  return Sprite::createWithTexture(batch->getTexture(),
+                                   Rect(column * kFrameSize, rowY, kFrameSize, kFrameSize));
 }
 
 // Two steps repeated forever inside a speed wrapper at the normal pace.
@@ -118,7 +119,9 @@ void TXSpriteHeroBody::aniNormal() {
   torsoBobSpeed = runIdleLoop(torso, MoveBy::create(0.5f, {0, -5}), MoveBy::create(0.5f, {0, 5}));
 }
 
-void TXSpriteHeroBody::setSpeed(float factor) { torsoBobSpeed->setSpeed(factor); }
+void TXSpriteHeroBody::setSpeed(float factor) {
+  torsoBobSpeed->setSpeed(factor);
+}
 
 void TXSpriteHeroBody::swingArm_l() {
   // A new swing cuts off a running one; starting from a fixed angle keeps the arm from drifting.

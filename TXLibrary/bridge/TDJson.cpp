@@ -1,11 +1,10 @@
 #include "TXLibrary/bridge/TDJson.h"
 
 // The only translation unit that includes the JSON library (it is heavy to compile).
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +55,8 @@ std::string bytesOf(const std::string& utf8) {
 }
 
 struct Key {
-  std::string bytes;           // as the caller gave it: the dictionary key
-  std::u32string characters;   // as the reader's member names read
+  std::string bytes;          // as the caller gave it: the dictionary key
+  std::u32string characters;  // as the reader's member names read
 };
 
 std::vector<Key> keyList(const eng::Array* keys) {

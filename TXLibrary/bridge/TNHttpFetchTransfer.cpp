@@ -68,7 +68,8 @@ class FetchTransfer : public TNHttpTransfer {
   }
 
   bool step() override {
-    if (running_ && emscripten_get_now() - lastProgressMs_ > static_cast<double>(limits_.stallSeconds) * 1000) {
+    if (running_ &&
+        emscripten_get_now() - lastProgressMs_ > static_cast<double>(limits_.stallSeconds) * 1000) {
       abortBrowserTransfer(fetch_->id);
       fail("nothing arrived for " + std::to_string(limits_.stallSeconds) + " s");
     }

@@ -9,7 +9,9 @@ std::FILE*& traceStream() {
 
 }  // namespace
 
-void setHttpTraceStream(std::FILE* stream) { traceStream() = stream ? stream : stdout; }
+void setHttpTraceStream(std::FILE* stream) {
+  traceStream() = stream ? stream : stdout;
+}
 
 void traceHttpPostParam(const std::string& name, const std::string& value) {
   std::fprintf(traceStream(), "Setting POST param: \"%s\" => \"%s\"\n", name.c_str(), value.c_str());

@@ -59,10 +59,13 @@ void TXConnector::resetForTesting() {
   connector.friendRecords.reset();
   connector.friendRecordsJson.reset();
   connector.needsInit = true;
-  eng::Director::shared()->getScheduler()->unschedule(&connector, eng::selector(&TXConnector::endPurchaseWait));
+  eng::Director::shared()->getScheduler()->unschedule(&connector,
+                                                      eng::selector(&TXConnector::endPurchaseWait));
 }
 
-void TXConnector::setPlatformAnswers(TXPlatformAnswers* answers) { instance().platformAnswers = answers; }
+void TXConnector::setPlatformAnswers(TXPlatformAnswers* answers) {
+  instance().platformAnswers = answers;
+}
 
 TXPlatformAnswers& TXConnector::platform() {
   static TXJavaPlatform java;
@@ -77,9 +80,13 @@ void TXConnector::init() {
   platform().init();
 }
 
-void TXConnector::openURL(const std::string& url) { platform().openURL(url); }
+void TXConnector::openURL(const std::string& url) {
+  platform().openURL(url);
+}
 
-void TXConnector::setAdViewHidden(bool hidden) { platform().setAdViewHidden(hidden); }
+void TXConnector::setAdViewHidden(bool hidden) {
+  platform().setAdViewHidden(hidden);
+}
 
 void TXConnector::loginOutFacebook(bool login) {
   if (!login) {
@@ -143,13 +150,21 @@ void TXConnector::sendTwitterMassage(const std::string& text) {
   platform().sendTwitterMassage(text + " " + kTweetHashtag);
 }
 
-bool TXConnector::isFacebookLogin() { return platform().isFacebookLogin(); }
+bool TXConnector::isFacebookLogin() {
+  return platform().isFacebookLogin();
+}
 
-bool TXConnector::isTwitterLogin() { return platform().isTwitterLogin(); }
+bool TXConnector::isTwitterLogin() {
+  return platform().isTwitterLogin();
+}
 
-int TXConnector::getPersonalHighScore() { return platform().personalHighScore(); }
+int TXConnector::getPersonalHighScore() {
+  return platform().personalHighScore();
+}
 
-int TXConnector::getAllTimeHighScore() { return platform().allTimeHighScore(); }
+int TXConnector::getAllTimeHighScore() {
+  return platform().allTimeHighScore();
+}
 
 eng::Array* TXConnector::getFriendDicArray() {
   if (!friendsJson()) return friendRecords.get();
@@ -167,17 +182,29 @@ eng::Array* TXConnector::getFriendDicArray() {
   return friendRecords.get();
 }
 
-std::optional<std::string> TXConnector::friendsJson() { return platform().friendsJson(); }
+std::optional<std::string> TXConnector::friendsJson() {
+  return platform().friendsJson();
+}
 
-void TXConnector::reloadFriends() { platform().reloadFriends(); }
+void TXConnector::reloadFriends() {
+  platform().reloadFriends();
+}
 
-void TXConnector::submitHighScore(int score) { platform().submitHighScore(score); }
+void TXConnector::submitHighScore(int score) {
+  platform().submitHighScore(score);
+}
 
-void TXConnector::showLeaderboard() { platform().showLeaderboard(); }
+void TXConnector::showLeaderboard() {
+  platform().showLeaderboard();
+}
 
-void TXConnector::showAchievements() { platform().showAchievements(); }
+void TXConnector::showAchievements() {
+  platform().showAchievements();
+}
 
-void TXConnector::showAddFriend() { platform().showAddFriend(); }
+void TXConnector::showAddFriend() {
+  platform().showAddFriend();
+}
 
 void TXConnector::setOpenFeintDelegate(TXOpenFeintDelegate* delegate) {
   openFeintDelegate = delegate;
@@ -188,4 +215,3 @@ void TXConnector::setIsOpenFentLogin(bool login) {
   isOpenFeintLogin = login;
   if (login && openFeintDelegate != nullptr) openFeintDelegate->openFeintDidLogin();
 }
-

@@ -18,7 +18,8 @@ void TXConnector::purchaseToType(int type) {
   platform().purchaseToType(type);
   // A purchase while one waits waits afresh.
   scheduler()->unschedule(this, eng::selector(&TXConnector::endPurchaseWait));
-  scheduler()->schedule(this, eng::selector(&TXConnector::endPurchaseWait), 0, 0, kPurchaseWaitSeconds, false);
+  scheduler()->schedule(this, eng::selector(&TXConnector::endPurchaseWait), 0, 0, kPurchaseWaitSeconds,
+                        false);
 }
 
 void TXConnector::endPurchaseWait(float) {

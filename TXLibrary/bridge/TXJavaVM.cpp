@@ -4,6 +4,10 @@ namespace {
 JavaVM* storedVM = nullptr;
 }
 
-void setConnectorJavaVM(JavaVM* vm) { storedVM = vm; }
+void setConnectorJavaVM(JavaVM* vm) {
+  storedVM = vm;
+}
 
-JavaVM* connectorJavaVM() { return storedVM; }
+JavaVM* connectorJavaVM() {
+  return storedVM;
+}

@@ -45,17 +45,18 @@ void TUAnimation::scaleBounceOut(Node* node, float t, bool remove) {
 void TUAnimation::labelZoomInOutScaleOut(Object* sender) {
   Node* node = senderNode(sender, "labelZoomInOutScaleOut");
   if (!node) return;
-  node->runAction(Sequence::create({ScaleTo::create(0.1f, 1.0f), DelayTime::create(0.4f),
-                                    Spawn::create({ScaleTo::create(0.2f, 0.2f), MoveBy::create(0.2f, Point{0, 20})}),
-                                    RemoveSelf::create()}));
+  node->runAction(
+      Sequence::create({ScaleTo::create(0.1f, 1.0f), DelayTime::create(0.4f),
+                        Spawn::create({ScaleTo::create(0.2f, 0.2f), MoveBy::create(0.2f, Point{0, 20})}),
+                        RemoveSelf::create()}));
 }
 
 void TUAnimation::scaleDownUpRemove(Object* sender, float delay, float hold) {
   Node* node = senderNode(sender, "scaleDownUpRemove");
   if (!node) return;
-  node->runAction(Sequence::create({DelayTime::create(delay),
-                                    Spawn::create({ScaleTo::create(0.2f, 1.2f), MoveBy::create(0.2f, Point{0, -20})}),
-                                    ScaleTo::create(0.1f, 1.0f), DelayTime::create(hold),
-                                    Spawn::create({ScaleTo::create(0.1f, 0), MoveBy::create(0.1f, Point{0, 20})}),
-                                    RemoveSelf::create()}));
+  node->runAction(Sequence::create(
+      {DelayTime::create(delay),
+       Spawn::create({ScaleTo::create(0.2f, 1.2f), MoveBy::create(0.2f, Point{0, -20})}),
+       ScaleTo::create(0.1f, 1.0f), DelayTime::create(hold),
+       Spawn::create({ScaleTo::create(0.1f, 0), MoveBy::create(0.1f, Point{0, 20})}), RemoveSelf::create()}));
 }

@@ -2,4 +2,6 @@
 
 #include "engine/scene/Director.h"
 
-eng::Size TUSize::winSize() { return eng::Director::shared()->getWinSize(); }
+eng::Size TUSize::winSize() {
+  return eng::Director::shared()->getWinSize();
+}

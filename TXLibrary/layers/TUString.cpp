@@ -16,12 +16,14 @@ int TUString::wCharToChar(char* out, const wchar_t* text) {
 
 std::wstring TUString::stringToWString(const std::string& text) {
   std::wstring out(text.size(), L'\0');
-  for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
+  for (std::size_t i = 0; i < text.size(); ++i)
+    out[i] = static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
   return out;
 }
 
 std::string TUString::wStringToString(const std::wstring& text) {
   std::string out(text.size(), '\0');
-  for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<char>(static_cast<unsigned>(text[i]) & 0xffu);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    out[i] = static_cast<char>(static_cast<unsigned>(text[i]) & 0xffu);
   return out;
 }

@@ -15,9 +15,9 @@ class TXString : public eng::Object {
   static TXString* string(const std::string& text);
 
   void setString(const char* value) { text = value ? value : ""; }
-  int toInt() const;            // atoi
-  unsigned toUInt() const;      // atoi, as unsigned bits
-  float toFloat() const;        // strtod narrowed to float
+  int toInt() const;        // atoi
+  unsigned toUInt() const;  // atoi, as unsigned bits
+  float toFloat() const;    // strtod narrowed to float
   const char* toChar() const { return text.c_str(); }
   std::string toStdString() const { return text; }
   int length() const { return static_cast<int>(text.size()); }

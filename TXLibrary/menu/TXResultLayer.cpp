@@ -82,8 +82,8 @@ bool TXResultLayer::initWithScoreDic(Dictionary* scoreDic) {
 
   addCountUp();
 
-  mainButton =
-      addButton("result_main_btn.png", {win.width / 6 * 2 - 26, 92}, [this](Object* sender) { onMain(sender); });
+  mainButton = addButton("result_main_btn.png", {win.width / 6 * 2 - 26, 92},
+                         [this](Object* sender) { onMain(sender); });
   addButton("result_store_btn.png", {win.width / 6 * 3, 92}, [this](Object* sender) { onShop(sender); });
   retryButton = addButton("result_retry_btn.png", {win.width / 6 * 4 + 26, 92},
                           [this](Object* sender) { onRetry(sender); });

@@ -30,9 +30,13 @@ const char* counterKeyForReading(int type) {
   return nullptr;
 }
 
-std::string friendKey(const std::string& friendId) { return "id" + friendId; }
+std::string friendKey(const std::string& friendId) {
+  return "id" + friendId;
+}
 
-eng::SettingsStore* settings() { return eng::SettingsStore::shared(); }
+eng::SettingsStore* settings() {
+  return eng::SettingsStore::shared();
+}
 
 }  // namespace
 
@@ -82,7 +86,8 @@ void TXDBManager::setSettingType(int type, int amount) {
   const char* key = counterKeyForAdding(type);
   if (!key) return;
   // Wraps like the stored int would rather than overflowing into undefined behaviour.
-  const auto sum = static_cast<unsigned>(settings()->getIntegerForKey(key, 0)) + static_cast<unsigned>(amount);
+  const auto sum =
+      static_cast<unsigned>(settings()->getIntegerForKey(key, 0)) + static_cast<unsigned>(amount);
   settings()->setIntegerForKey(key, static_cast<int>(sum));
 }
 
@@ -155,6 +160,7 @@ void TXDBManager::http_didReceiveData(TNHttp* request, TXString* body) {
   for (const char* key : {"download", "explanation", "os", "image", "title"}) {
     keys->add(eng::Ref<TXString>::adopt(new TXString(key)).get());
   }
-  moreGamesItems = eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(body->toChar(), keys.get()));
+  moreGamesItems =
+      eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(body->toChar(), keys.get()));
   if (!moreGamesItems) moreGamesFailed("the more-games answer is not a JSON list");
 }

@@ -50,7 +50,9 @@ void TXXMLDatabase::purgeForTesting() {
   m_sbIsFilePathInitialized = false;
 }
 
-const std::string& TXXMLDatabase::getXMLFilePath() { return m_sFilePath; }
+const std::string& TXXMLDatabase::getXMLFilePath() {
+  return m_sFilePath;
+}
 
 void TXXMLDatabase::initXMLFilePath() {
   if (m_sbIsFilePathInitialized) return;
@@ -59,9 +61,13 @@ void TXXMLDatabase::initXMLFilePath() {
   eng::FileUtils::removeLeftoverTemporaries(m_sFilePath);
 }
 
-bool TXXMLDatabase::isXMLFileExist() { return eng::FileUtils::canOpenForReading(m_sFilePath); }
+bool TXXMLDatabase::isXMLFileExist() {
+  return eng::FileUtils::canOpenForReading(m_sFilePath);
+}
 
-bool TXXMLDatabase::createXMLFile() { return txxml::createStoreFile(m_sFilePath); }
+bool TXXMLDatabase::createXMLFile() {
+  return txxml::createStoreFile(m_sFilePath);
+}
 
 bool TXXMLDatabase::getBoolForKey(const char* key, bool defaultValue) {
   const auto value = txxml::getValueForKey(m_sFilePath, key);
@@ -96,13 +102,21 @@ std::vector<bool> TXXMLDatabase::getBoolsForKeys(const std::vector<std::string>&
   return bools;
 }
 
-void TXXMLDatabase::setBoolForKey(const char* key, bool value) { setStringForKey(key, value ? "true" : "false"); }
+void TXXMLDatabase::setBoolForKey(const char* key, bool value) {
+  setStringForKey(key, value ? "true" : "false");
+}
 
-void TXXMLDatabase::setIntegerForKey(const char* key, int value) { setStringForKey(key, std::to_string(value)); }
+void TXXMLDatabase::setIntegerForKey(const char* key, int value) {
+  setStringForKey(key, std::to_string(value));
+}
 
-void TXXMLDatabase::setFloatForKey(const char* key, float value) { setDoubleForKey(key, value); }
+void TXXMLDatabase::setFloatForKey(const char* key, float value) {
+  setDoubleForKey(key, value);
+}
 
-void TXXMLDatabase::setDoubleForKey(const char* key, double value) { setStringForKey(key, eng::formatText("%f", value)); }
+void TXXMLDatabase::setDoubleForKey(const char* key, double value) {
+  setStringForKey(key, eng::formatText("%f", value));
+}
 
 void TXXMLDatabase::setStringForKey(const char* key, const std::string& value) {
   txxml::setValueForKey(m_sFilePath, key, value);

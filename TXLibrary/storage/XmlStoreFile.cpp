@@ -1,9 +1,9 @@
 #include "TXLibrary/storage/XmlStoreFile.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/chvalid.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
-#include <libxml/SAX2.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
 #include <libxml/xmlstring.h>
@@ -16,8 +16,8 @@
 #include <cstring>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/graphics/Utf8.h"
 #include "engine/platform/FileIdentity.h"
@@ -30,8 +30,12 @@ namespace {
 
 constexpr const char* kLogTag = "TXXMLDatabase";
 
-const xmlChar* xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
-const char* text(const xmlChar* xmlText) { return reinterpret_cast<const char*>(xmlText); }
+const xmlChar* xml(const char* text) {
+  return reinterpret_cast<const xmlChar*>(text);
+}
+const char* text(const xmlChar* xmlText) {
+  return reinterpret_cast<const char*>(xmlText);
+}
 
 struct DocumentFree {
   void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
@@ -102,8 +106,8 @@ void noteLimitErrors(void* parserContext, xmlErrorPtr error) {
 // libxml2 checks every element's attributes, declared defaults among them, against each other:
 // a few hundred thousand cost minutes. The store writes none; a declaration past the bound stops
 // the parse before any element meets it.
-void countDeclaredAttribute(void* parserContext, const xmlChar* element, const xmlChar* name, int type, int def,
-                            const xmlChar* defaultValue, xmlEnumerationPtr values) {
+void countDeclaredAttribute(void* parserContext, const xmlChar* element, const xmlChar* name, int type,
+                            int def, const xmlChar* defaultValue, xmlEnumerationPtr values) {
   auto* context = static_cast<xmlParserCtxt*>(parserContext);
   if (++limitsOf(context).declaredAttributes > kMaxAttributes) {
     limitsOf(context).reachedLimit = "more than " + std::to_string(kMaxAttributes) + " declared attributes";
@@ -116,7 +120,9 @@ void countDeclaredAttribute(void* parserContext, const xmlChar* element, const x
 
 // What libxml2 reads through its own file reader: gzip and xz files are decompressed on the fly.
 bool isCompressed(const std::string& bytes) {
-  return bytes.starts_with("\x1F\x8B") || bytes.starts_with(std::string("\xFD" "7zXZ\0", 6));
+  return bytes.starts_with("\x1F\x8B") || bytes.starts_with(std::string("\xFD"
+                                                                        "7zXZ\0",
+                                                                        6));
 }
 
 // The most attributes one tag holds, counted without parsing: the '=' signs outside quotes between
@@ -132,8 +138,10 @@ std::size_t mostAttributesInATag(const std::string& bytes) {
       if (c == quote) quote = 0;
     } else if (c == '<') {
       const std::string_view rest = std::string_view(bytes).substr(at);
-      const char* end = rest.starts_with("<!--") ? "-->" : rest.starts_with("<?") ? "?>"
-                        : rest.starts_with("<![CDATA[") ? "]]>" : nullptr;
+      const char* end = rest.starts_with("<!--")        ? "-->"
+                        : rest.starts_with("<?")        ? "?>"
+                        : rest.starts_with("<![CDATA[") ? "]]>"
+                                                        : nullptr;
       if (end) {
         at = bytes.find(end, at + 2);
         if (at == std::string::npos) break;
@@ -190,8 +198,8 @@ ParsedStore parseStore(const std::string& path) {
   // references (contentOf does not expand them).
   const int options =
       XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC;
-  parsed.document.reset(
-      xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()), path.c_str(), nullptr, options));
+  parsed.document.reset(xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()),
+                                          path.c_str(), nullptr, options));
   if (!limits.reachedLimit.empty()) {
     parsed.state = StoreState::BeyondLimits;
     logOnce(eng::LogPriority::Error, path + " holds more than the store reads (" + limits.reachedLimit +
@@ -205,7 +213,9 @@ ParsedStore parseStore(const std::string& path) {
   return parsed;
 }
 
-xmlNode* rootOf(const Document& document) { return document ? xmlDocGetRootElement(document.get()) : nullptr; }
+xmlNode* rootOf(const Document& document) {
+  return document ? xmlDocGetRootElement(document.get()) : nullptr;
+}
 
 xmlNode* findElement(xmlNode* root, const char* key) {
   for (xmlNode* child = root ? root->children : nullptr; child; child = child->next) {
@@ -342,7 +352,9 @@ std::optional<ReadValues>& lastRead() {
   return read;
 }
 
-void forgetReadValues() { lastRead().reset(); }
+void forgetReadValues() {
+  lastRead().reset();
+}
 
 const std::unordered_map<std::string, std::string>* readValues(const std::string& path) {
   std::optional<ReadValues>& read = lastRead();
@@ -397,7 +409,8 @@ std::optional<std::string> getValueForKey(const std::string& path, const char* k
   return found->second;
 }
 
-std::vector<std::optional<std::string>> getValuesForKeys(const std::string& path, const std::vector<std::string>& keys) {
+std::vector<std::optional<std::string>> getValuesForKeys(const std::string& path,
+                                                         const std::vector<std::string>& keys) {
   std::vector<std::optional<std::string>> values(keys.size());
   const auto* read = readValues(path);
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -427,7 +440,9 @@ void setValueForKey(const std::string& path, const char* key, const std::string&
   saveDocument(document.get(), path, true);
 }
 
-std::size_t storeReadsForTesting() { return storeReads; }
+std::size_t storeReadsForTesting() {
+  return storeReads;
+}
 
 bool isPresent(const std::string& path) {
   struct stat info {};

@@ -31,7 +31,8 @@ bool createStoreFile(const std::string& path);
 // values read are kept until the file changes (another file, size or time) or the store writes.
 std::optional<std::string> getValueForKey(const std::string& path, const char* key);
 // For each key, what getValueForKey gives, from one reading of the file.
-std::vector<std::optional<std::string>> getValuesForKeys(const std::string& path, const std::vector<std::string>& keys);
+std::vector<std::optional<std::string>> getValuesForKeys(const std::string& path,
+                                                         const std::vector<std::string>& keys);
 
 // Replaces the value of key, or appends it as the root's last element, and rewrites the file
 // atomically in UTF-8 (a failed write leaves the old file as it was). Refused with a log line: a

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <vector>
 
-
 namespace assetgen {
 
 namespace {
@@ -15,8 +14,8 @@ constexpr int kPageWidth = 512, kPageHeight = 256;
 constexpr int kPadding = 2;  // keeps bilinear sampling from bleeding between glyphs
 // A dark rim round every glyph: the labels tint the page by multiplying, so the fill takes the
 // label's colour while the rim stays dark, and a blue or white label still reads on the sky.
-constexpr float kRimRadius = 2.0f;                                // pixels
-constexpr int kRimPixels = static_cast<int>(kRimRadius) + 1;      // the bitmap's growth on each side
+constexpr float kRimRadius = 2.0f;                            // pixels
+constexpr int kRimPixels = static_cast<int>(kRimRadius) + 1;  // the bitmap's growth on each side
 const Rgba kRimColour = hex(0x14141e, 0.85f);
 
 struct Placed {
@@ -59,12 +58,14 @@ GlyphBitmap withRim(const GlyphBitmap& glyph) {
         for (int dx = -kRimPixels; dx <= kRimPixels; ++dx) {
           const int gx = x - kRimPixels + dx, gy = y - kRimPixels + dy;
           if (gx < 0 || gy < 0 || gx >= glyph.width || gy >= glyph.height) continue;
-          const float reach = std::clamp(kRimRadius + 1 - std::hypot(static_cast<float>(dx), static_cast<float>(dy)),
-                                         0.0f, 1.0f);
-          strongest = std::max(strongest, reach * glyph.coverage[static_cast<std::size_t>(gy) * glyph.width + gx]);
+          const float reach = std::clamp(
+              kRimRadius + 1 - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
+          strongest =
+              std::max(strongest, reach * glyph.coverage[static_cast<std::size_t>(gy) * glyph.width + gx]);
         }
       }
-      rim.coverage[static_cast<std::size_t>(y) * rim.width + x] = static_cast<std::uint8_t>(std::lround(strongest));
+      rim.coverage[static_cast<std::size_t>(y) * rim.width + x] =
+          static_cast<std::uint8_t>(std::lround(strongest));
     }
   }
   return rim;

@@ -24,7 +24,8 @@ FT_Library freetype() {
 
 FT_Face openFace(const std::string& path) {
   FT_Face face = nullptr;
-  if (FT_New_Face(freetype(), path.c_str(), 0, &face) != 0) throw std::runtime_error("cannot open font " + path);
+  if (FT_New_Face(freetype(), path.c_str(), 0, &face) != 0)
+    throw std::runtime_error("cannot open font " + path);
   return face;
 }
 

@@ -24,7 +24,7 @@ void drawTargetBoard(Surface& surface, Vec foot, float radius) {
   for (int i = 0; i < 5; ++i) {
     const float r = radius * (1.0f - 0.19f * i);
     surface.fill(circle(centre, r), radial(centre + Vec{-r * 0.4f, -r * 0.4f}, r * 1.6f,
-                                          shade(rings[i], 0.15f), shade(rings[i], -0.2f)));
+                                           shade(rings[i], 0.15f), shade(rings[i], -0.2f)));
   }
   surface.stroke(circle(centre, radius - 0.5f), 1.2f, hex(0x5a1010));
 }
@@ -48,13 +48,13 @@ void drawGem(Surface& surface, Vec centre, float radius, Rgba colour) {
   surface.fill(polygon({midL, {c.x - r * 0.3f, midL.y}, tip}), shade(colour, 0.1f));
   surface.fill(polygon({{c.x - r * 0.3f, midL.y}, {c.x + r * 0.3f, midL.y}, tip}), colour);
   surface.fill(polygon({topL, {c.x - r * 0.1f, topL.y}, {c.x - r * 0.35f, midL.y}, midL}),
-              hex(0xffffff, 0.45f));
+               hex(0xffffff, 0.45f));
 }
 
 void drawSunburst(Surface& surface, Vec centre, float radius) {
   surface.fill(circle(centre, radius), radial(centre, radius, hex(0xfff3a0, 0.9f), hex(0xffb000, 0.0f)));
   surface.fill(star(centre, radius * 0.98f, radius * 0.55f, 12),
-              radial(centre, radius, hex(0xfff7c0), hex(0xffa800, 0.6f)));
+               radial(centre, radius, hex(0xfff7c0), hex(0xffa800, 0.6f)));
 }
 
 void drawBonusCoin(Surface& surface, const Font& bold, Vec centre, float radius) {

@@ -1,7 +1,7 @@
 #pragma once
 // Things of the game world that appear in more than one picture.
-#include "Surface.h"
 #include "Font.h"
+#include "Surface.h"
 
 namespace assetgen {
 

@@ -16,8 +16,8 @@ Vec at(Box b, float fx, float fy) {
 
 void drawSpeaker(Surface& surface, Box b, Rgba colour) {
   surface.fill(polygon({at(b, 0.1f, 0.38f), at(b, 0.28f, 0.38f), at(b, 0.5f, 0.16f), at(b, 0.5f, 0.84f),
-                       at(b, 0.28f, 0.62f), at(b, 0.1f, 0.62f)}),
-              colour);
+                        at(b, 0.28f, 0.62f), at(b, 0.1f, 0.62f)}),
+               colour);
   surface.clipped(rect({at(b, 0.56f, 0).x, b.y, b.w, b.h}), [&] {
     for (float r : {0.18f, 0.32f}) surface.fill(ring(at(b, 0.5f, 0.5f), b.w * (r + 0.05f), b.w * r), colour);
   });
@@ -25,13 +25,13 @@ void drawSpeaker(Surface& surface, Box b, Rgba colour) {
 
 void drawNote(Surface& surface, Box b, Rgba colour) {
   surface.fill(rotated(ellipse(at(b, 0.34f, 0.76f), b.w * 0.16f, b.h * 0.11f), -25, at(b, 0.34f, 0.76f)),
-              colour);
+               colour);
   surface.fill(rotated(ellipse(at(b, 0.74f, 0.66f), b.w * 0.16f, b.h * 0.11f), -25, at(b, 0.74f, 0.66f)),
-              colour);
+               colour);
   surface.fill(rect({at(b, 0.44f, 0).x, at(b, 0, 0.2f).y, b.w * 0.07f, b.h * 0.56f}), colour);
   surface.fill(rect({at(b, 0.84f, 0).x, at(b, 0, 0.1f).y, b.w * 0.07f, b.h * 0.56f}), colour);
   surface.fill(polygon({at(b, 0.44f, 0.2f), at(b, 0.91f, 0.1f), at(b, 0.91f, 0.24f), at(b, 0.44f, 0.34f)}),
-              colour);
+               colour);
 }
 
 void drawGear(Surface& surface, Box b, Rgba colour) {
@@ -67,20 +67,21 @@ void drawEnvelope(Surface& surface, Box b, Rgba colour) {
   const Box body{at(b, 0.1f, 0).x, at(b, 0, 0.22f).y, b.w * 0.8f, b.h * 0.56f};
   surface.fill(roundRect(body, 2), colour);
   surface.fill(capsule({body.x + 2, body.y + 2}, {body.centre().x, body.y + body.h * 0.6f}, 1.6f),
-              hex(0x000000, 0.45f));
+               hex(0x000000, 0.45f));
   surface.fill(capsule({body.right() - 2, body.y + 2}, {body.centre().x, body.y + body.h * 0.6f}, 1.6f),
-              hex(0x000000, 0.45f));
+               hex(0x000000, 0.45f));
 }
 
 void drawPerson(Surface& surface, Box b, Rgba colour) {
   surface.fill(circle(at(b, 0.5f, 0.34f), b.w * 0.2f), colour);
-  surface.clipped(rect(b), [&] { surface.fill(ellipse(at(b, 0.5f, 0.98f), b.w * 0.36f, b.h * 0.38f), colour); });
+  surface.clipped(rect(b),
+                  [&] { surface.fill(ellipse(at(b, 0.5f, 0.98f), b.w * 0.36f, b.h * 0.38f), colour); });
 }
 
 void drawTrophy(Surface& surface, Box b, Rgba colour) {
   surface.fill(polygon({at(b, 0.22f, 0.12f), at(b, 0.78f, 0.12f), at(b, 0.7f, 0.5f), at(b, 0.56f, 0.6f),
-                       at(b, 0.44f, 0.6f), at(b, 0.3f, 0.5f)}),
-              colour);
+                        at(b, 0.44f, 0.6f), at(b, 0.3f, 0.5f)}),
+               colour);
   surface.stroke(circle(at(b, 0.22f, 0.3f), b.w * 0.12f), b.w * 0.06f, colour);
   surface.stroke(circle(at(b, 0.78f, 0.3f), b.w * 0.12f), b.w * 0.06f, colour);
   surface.fill(rect({at(b, 0.45f, 0).x, at(b, 0, 0.58f).y, b.w * 0.1f, b.h * 0.2f}), colour);
@@ -89,9 +90,10 @@ void drawTrophy(Surface& surface, Box b, Rgba colour) {
 
 void drawBag(Surface& surface, Box b, Rgba colour) {
   surface.fill(roundRect({at(b, 0.18f, 0).x, at(b, 0, 0.34f).y, b.w * 0.64f, b.h * 0.56f}, b.w * 0.1f),
-              colour);
+               colour);
   const Vec c = at(b, 0.5f, 0.36f);
-  surface.clipped(rect({b.x, b.y, b.w, c.y - b.y}), [&] { surface.fill(ring(c, b.w * 0.22f, b.w * 0.15f), colour); });
+  surface.clipped(rect({b.x, b.y, b.w, c.y - b.y}),
+                  [&] { surface.fill(ring(c, b.w * 0.22f, b.w * 0.15f), colour); });
 }
 
 void drawChevron(Surface& surface, Box b, int direction, Rgba colour) {

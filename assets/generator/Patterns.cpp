@@ -26,7 +26,8 @@ Paint vertical(Box box, Rgba top, Rgba bottom) {
 }
 
 Paint radial(Vec centre, float radius, Rgba inner, Rgba outer) {
-  return twoStops(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius), inner, outer);
+  return twoStops(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius), inner,
+                  outer);
 }
 
 }  // namespace assetgen

@@ -10,7 +10,7 @@ void drawButtonFace(Surface& surface, Box box, const ButtonStyle& s, float radiu
   surface.fill(roundRect(body, radius), vertical(body, s.top, s.bottom));
   const Box gloss{body.x + 3, body.y + 2, body.w - 6, body.h * 0.45f};
   surface.fill(roundRect(gloss, std::max(radius - 2, 1.0f)),
-              vertical(gloss, hex(0xffffff, 0.45f), hex(0xffffff, 0.05f)));
+               vertical(gloss, hex(0xffffff, 0.45f), hex(0xffffff, 0.05f)));
   surface.stroke(roundRect(body.inset(0.75f), radius), 1.5f, s.border);
 }
 

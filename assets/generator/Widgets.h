@@ -2,8 +2,8 @@
 // The shared look of buttons, panels and labels.
 #include <string_view>
 
-#include "Surface.h"
 #include "Font.h"
+#include "Surface.h"
 
 namespace assetgen {
 

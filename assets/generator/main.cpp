@@ -10,8 +10,8 @@
 #include "BitmapFont.h"
 #include "Font.h"
 #include "Picture.h"
-#include "Surface.h"
 #include "Sounds.h"
+#include "Surface.h"
 #include "WavWriter.h"
 #include "pictures/AppIcons.h"
 
@@ -55,10 +55,10 @@ int run(const std::string& assetDir, const std::string& soundDir, const std::str
   if (!iconDir.empty() && (!writePictures(appIconPictures(), iconDir, fonts, icons) ||
                            !writePictures(desktopIconPictures(), iconDir, fonts, icons)))
     return 1;
-  if (!writeBitmapFont(bitmapFace, kBitmapFontSize,
-                       {assetDir + "/font_r.fnt", assetDir + "/font_r.png", "font_r.png",
-                        "DejaVu Sans Condensed Bold"},
-                       error)) {
+  if (!writeBitmapFont(
+          bitmapFace, kBitmapFontSize,
+          {assetDir + "/font_r.fnt", assetDir + "/font_r.png", "font_r.png", "DejaVu Sans Condensed Bold"},
+          error)) {
     std::cerr << "assetgen: font_r: " << error << '\n';
     return 1;
   }

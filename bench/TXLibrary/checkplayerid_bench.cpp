@@ -32,8 +32,9 @@ class StoredFlags {
       const std::string key = "id" + std::to_string(1000000 + i);
       elements += "<" + key + ">" + (i % 2 == 0 ? "false" : "true") + "</" + key + ">";
     }
-    eng::FileUtils::writeFileAtomically(directory_ + "/txdatabase.xml",
-                                        "<?xml version=\"1.0\"?>\n<txdatabaseRoot>" + elements + "</txdatabaseRoot>\n");
+    eng::FileUtils::writeFileAtomically(
+        directory_ + "/txdatabase.xml",
+        "<?xml version=\"1.0\"?>\n<txdatabaseRoot>" + elements + "</txdatabaseRoot>\n");
   }
   ~StoredFlags() {
     TXDBManager::purgeForTesting();
@@ -62,7 +63,8 @@ void BM_CheckPlayerID_AllFriends(benchmark::State& state) {
   const StoredFlags flags(friends);
   for (auto _ : state) {
     int shown = 0;
-    for (int i = 0; i < friends; ++i) shown += TXDBManager::shared()->checkPlayerID(std::to_string(1000000 + i));
+    for (int i = 0; i < friends; ++i)
+      shown += TXDBManager::shared()->checkPlayerID(std::to_string(1000000 + i));
     benchmark::DoNotOptimize(shown);
   }
 }
@@ -77,7 +79,8 @@ void BM_CheckPlayerID_AllFriendsAfterAWrite(benchmark::State& state) {
   for (auto _ : state) {
     TXDBManager::shared()->setPlayerID("1000000", shownFirst = !shownFirst);
     int shown = 0;
-    for (int i = 0; i < friends; ++i) shown += TXDBManager::shared()->checkPlayerID(std::to_string(1000000 + i));
+    for (int i = 0; i < friends; ++i)
+      shown += TXDBManager::shared()->checkPlayerID(std::to_string(1000000 + i));
     benchmark::DoNotOptimize(shown);
   }
 }

@@ -39,7 +39,8 @@ void convertFriends(benchmark::State& state) {
   const std::string text = friendList(1000);
   const auto keys = friendKeys();
   for (auto _ : state) {
-    const auto list = eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(text.c_str(), keys.get()));
+    const auto list =
+        eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(text.c_str(), keys.get()));
     benchmark::DoNotOptimize(list.get());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -78,7 +79,8 @@ void BM_MoreGamesAnswerAtTheCap(benchmark::State& state) {
   eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});
   std::size_t items = 0;
   for (auto _ : state) {
-    const auto list = eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(text.c_str(), keys.get()));
+    const auto list =
+        eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(text.c_str(), keys.get()));
     items = list ? list->count() : 0;
   }
   eng::resetLogSink();

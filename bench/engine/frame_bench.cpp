@@ -3,7 +3,6 @@
 // steady state.
 #include <benchmark/benchmark.h>
 
-
 #include "engine/actions/Actions.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
@@ -58,7 +57,8 @@ void BM_BusyFrame(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(static_cast<long>(tumbleroo::allocationCount()) - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(static_cast<long>(tumbleroo::allocationCount()) - before) /
+                         static_cast<double>(frames));
   state.counters["quads"] = static_cast<double>(director->getDrawList().quads().size());
   director->reset();
   resetLogSink();

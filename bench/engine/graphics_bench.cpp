@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/base/Object.h"
-#include "support/AllocationCounter.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/LabelBMFont.h"
 #include "engine/graphics/LabelTTF.h"
@@ -18,6 +17,7 @@
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

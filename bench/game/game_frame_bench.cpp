@@ -94,7 +94,8 @@ SimOptions botOptions() {
 
 // Times one director frame per iteration of games the bot plays, in the writable directory; a
 // game ends when it is over, or after framesPerGame frames when given.
-void playBotGames(benchmark::State& state, const std::string& writable, std::optional<long> framesPerGame = {}) {
+void playBotGames(benchmark::State& state, const std::string& writable,
+                  std::optional<long> framesPerGame = {}) {
   setUpEngine(writable);
   srand48(7);
   Bot bot(botOptions());
@@ -139,8 +140,9 @@ std::string friendsJsonOf(const std::vector<long>& scores) {
   for (std::size_t i = 0; i < scores.size(); ++i) {
     const std::string n = std::to_string(i);
     if (i) json += ",";
-    json += R"({"id":")" + std::to_string(100000 + i) + R"(","name":"Friend )" + n + R"(","online":"1","highScore":")" +
-            std::to_string(scores[i]) + R"(","rank":")" + n + R"(","lastPlayedGame":"Tumbleroo"})";
+    json += R"({"id":")" + std::to_string(100000 + i) + R"(","name":"Friend )" + n +
+            R"(","online":"1","highScore":")" + std::to_string(scores[i]) + R"(","rank":")" + n +
+            R"(","lastPlayedGame":"Tumbleroo"})";
   }
   return json + "]";
 }
@@ -239,9 +241,8 @@ void BM_WorstFrameOfAHitPastFriends(benchmark::State& state) {
   std::vector<int> totals;
   SimPlatformAnswers noFriends(kHitPersonalBest, kAllTimeBest, std::string("[]"));
   TXConnector::setPlatformAnswers(&noFriends);
-  playFirstGame(dir.path(), kRaceFrames, [&](long, const StartScene* game, double) {
-    totals.push_back(game->getTotalScore());
-  });
+  playFirstGame(dir.path(), kRaceFrames,
+                [&](long, const StartScene* game, double) { totals.push_back(game->getTotalScore()); });
   const auto hit = std::find_if(totals.begin(), totals.end(), [](int total) { return total > kPastPoints; });
   if (hit == totals.end() || hit == totals.begin() || *hit - *(hit - 1) < 2) {
     state.SkipWithError("the bot's game does not pass the score");
@@ -258,10 +259,11 @@ void BM_WorstFrameOfAHitPastFriends(benchmark::State& state) {
   for (auto _ : state) {
     double hitSeconds = 0;
     double worstSeconds = 0;
-    playFirstGame(dir.path(), hitFrame + 1 + kAfterFrames, [&](long frame, const StartScene*, double seconds) {
-      worstSeconds = std::max(worstSeconds, seconds);
-      if (frame == hitFrame) hitSeconds = seconds;
-    });
+    playFirstGame(dir.path(), hitFrame + 1 + kAfterFrames,
+                  [&](long frame, const StartScene*, double seconds) {
+                    worstSeconds = std::max(worstSeconds, seconds);
+                    if (frame == hitFrame) hitSeconds = seconds;
+                  });
     state.SetIterationTime(worstSeconds);
     leastHit = std::min(leastHit, hitSeconds);
     leastWorst = std::min(leastWorst, worstSeconds);

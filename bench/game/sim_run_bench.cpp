@@ -52,6 +52,11 @@ void BM_SimRunRacingFriends(benchmark::State& state) {
   std::error_code ignored;
   std::filesystem::remove(file, ignored);
 }
-BENCHMARK(BM_SimRunRacingFriends)->Arg(3)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SimRunRacingFriends)
+    ->Arg(3)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 }  // namespace

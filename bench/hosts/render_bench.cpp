@@ -6,9 +6,8 @@
 // column is this thread's, all_threads_cpu_ms the process's, rasteriser threads included;
 // triangles are those handed to SDL for the frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -106,7 +105,8 @@ enum class Timed { Drawing, ReadingBack };
 // which waits for it as any read does); the time is wall-clock, as the frame is drawn on other
 // threads too. ReadingBack: the finished frame read back whole into a buffer kept across frames,
 // in the layout the screenshots use, which is the offscreen picture's own.
-void renderFrames(benchmark::State& state, Timed timed, const std::function<bool(int hits, bool shakes)>& ready) {
+void renderFrames(benchmark::State& state, Timed timed,
+                  const std::function<bool(int hits, bool shakes)>& ready) {
   std::string data = (std::filesystem::temp_directory_path() / "tumbleroo-bench.XXXXXX").string();
   if (!mkdtemp(data.data())) {
     state.SkipWithError("no temporary directory");
@@ -150,7 +150,8 @@ void renderFrames(benchmark::State& state, Timed timed, const std::function<bool
     }
     if (!ok) state.SkipWithError(SDL_GetError());
     state.counters["all_threads_cpu_ms"] = cpu.millisecondsPer(state.iterations());
-    const double perFrame = 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double perFrame =
+        1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["queue_ms"] = queueing * perFrame;
     state.counters["gl_ms"] = finishing * perFrame;
     state.counters["quads"] = static_cast<double>(list.quads().size());
@@ -178,14 +179,20 @@ auto threeFramesIntoTheShake() {
   };
 }
 
-void BM_GameFrame(benchmark::State& state) { renderFrames(state, Timed::Drawing, afterTheShake()); }
+void BM_GameFrame(benchmark::State& state) {
+  renderFrames(state, Timed::Drawing, afterTheShake());
+}
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-void BM_ShakingGameFrame(benchmark::State& state) { renderFrames(state, Timed::Drawing, threeFramesIntoTheShake()); }
+void BM_ShakingGameFrame(benchmark::State& state) {
+  renderFrames(state, Timed::Drawing, threeFramesIntoTheShake());
+}
 BENCHMARK(BM_ShakingGameFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // Reading a frame back costs the same whatever it shows.
-void BM_ReadBack(benchmark::State& state) { renderFrames(state, Timed::ReadingBack, afterTheShake()); }
+void BM_ReadBack(benchmark::State& state) {
+  renderFrames(state, Timed::ReadingBack, afterTheShake());
+}
 BENCHMARK(BM_ReadBack)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace

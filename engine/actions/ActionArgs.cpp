@@ -6,11 +6,13 @@ namespace eng {
 
 float checkedDuration(float seconds, const char* action) {
   if (seconds >= 0) return seconds;  // also false for not-a-number
-  logTagged(LogPriority::Warn, kEngineLogTag, "%s: bad duration %f, using 0", action, static_cast<double>(seconds));
+  logTagged(LogPriority::Warn, kEngineLogTag, "%s: bad duration %f, using 0", action,
+            static_cast<double>(seconds));
   return 0;
 }
 
-std::vector<Ref<FiniteTimeAction>> checkedParts(const std::vector<FiniteTimeAction*>& actions, const char* action) {
+std::vector<Ref<FiniteTimeAction>> checkedParts(const std::vector<FiniteTimeAction*>& actions,
+                                                const char* action) {
   std::vector<Ref<FiniteTimeAction>> parts;
   parts.reserve(actions.size());
   for (std::size_t i = 0; i < actions.size(); ++i) {

@@ -11,6 +11,7 @@ namespace eng {
 float checkedDuration(float seconds, const char* action);
 
 // The actions without the null entries, each of which is logged.
-std::vector<Ref<FiniteTimeAction>> checkedParts(const std::vector<FiniteTimeAction*>& actions, const char* action);
+std::vector<Ref<FiniteTimeAction>> checkedParts(const std::vector<FiniteTimeAction*>& actions,
+                                                const char* action);
 
 }  // namespace eng

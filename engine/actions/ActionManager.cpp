@@ -80,8 +80,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
   const Entry* entry = find(target);
   if (!entry) return 0;
-  return static_cast<std::size_t>(
-      std::count_if(entry->actions.begin(), entry->actions.end(), [](const Ref<Action>& a) { return bool(a); }));
+  return static_cast<std::size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
+                                                [](const Ref<Action>& a) { return bool(a); }));
 }
 
 void ActionManager::pauseTarget(Node* target) {

@@ -54,12 +54,15 @@ void Animate::update(float t) {
   const auto& frames = animation_->getFrames();
   if (!sprite_ || frames.empty()) return;
   const int last = static_cast<int>(frames.size()) - 1;
-  const int index = std::clamp(static_cast<int>(std::floor(t * static_cast<float>(frames.size()) + kFrameStartSlack)), 0, last);
+  const int index = std::clamp(
+      static_cast<int>(std::floor(t * static_cast<float>(frames.size()) + kFrameStartSlack)), 0, last);
   if (index == shown_) return;
   shown_ = index;
   sprite_->setDisplayFrame(frames[static_cast<std::size_t>(index)].get());
 }
 
-Animate* Animate::clone() const { return create(animation_.get()); }
+Animate* Animate::clone() const {
+  return create(animation_.get());
+}
 
 }  // namespace eng

@@ -33,7 +33,9 @@ void BezierBy::update(float t) {
   target_->setPosition(start_ + offset);
 }
 
-BezierBy* BezierBy::clone() const { return create(duration_, config_); }
+BezierBy* BezierBy::clone() const {
+  return create(duration_, config_);
+}
 
 BezierBy* BezierBy::reverse() const {
   const Point back{-config_.end.x, -config_.end.y};
@@ -52,6 +54,8 @@ void BezierTo::startWithTarget(Node* target) {
   config_ = BezierConfig{absolute_.control1 - start_, absolute_.control2 - start_, absolute_.end - start_};
 }
 
-BezierTo* BezierTo::clone() const { return create(duration_, absolute_); }
+BezierTo* BezierTo::clone() const {
+  return create(duration_, absolute_);
+}
 
 }  // namespace eng

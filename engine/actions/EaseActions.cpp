@@ -6,9 +6,13 @@
 
 namespace eng {
 
-float easing::in(float t, float rate) { return std::pow(t, rate); }
+float easing::in(float t, float rate) {
+  return std::pow(t, rate);
+}
 
-float easing::out(float t, float rate) { return std::pow(t, 1 / rate); }
+float easing::out(float t, float rate) {
+  return std::pow(t, 1 / rate);
+}
 
 namespace {
 
@@ -26,7 +30,8 @@ bool hasInner(const IntervalAction* inner) {
 
 }  // namespace
 
-EaseAction::EaseAction(IntervalAction* inner, float rate) : IntervalAction(inner->getDuration()), inner_(inner), rate_(rate) {}
+EaseAction::EaseAction(IntervalAction* inner, float rate)
+    : IntervalAction(inner->getDuration()), inner_(inner), rate_(rate) {}
 
 void EaseAction::startWithTarget(Node* target) {
   IntervalAction::startWithTarget(target);
@@ -42,17 +47,25 @@ EaseIn* EaseIn::create(IntervalAction* inner, float rate) {
   return hasInner(inner) ? finishCreate(new EaseIn(inner, checkedRate(rate)), true) : nullptr;
 }
 
-void EaseIn::update(float t) { inner_->update(easing::in(t, rate_)); }
+void EaseIn::update(float t) {
+  inner_->update(easing::in(t, rate_));
+}
 
 // The copy of an interval action is an interval action of the same kind.
-EaseIn* EaseIn::clone() const { return create(static_cast<IntervalAction*>(inner_->clone()), rate_); }
+EaseIn* EaseIn::clone() const {
+  return create(static_cast<IntervalAction*>(inner_->clone()), rate_);
+}
 
 EaseOut* EaseOut::create(IntervalAction* inner, float rate) {
   return hasInner(inner) ? finishCreate(new EaseOut(inner, checkedRate(rate)), true) : nullptr;
 }
 
-void EaseOut::update(float t) { inner_->update(easing::out(t, rate_)); }
+void EaseOut::update(float t) {
+  inner_->update(easing::out(t, rate_));
+}
 
-EaseOut* EaseOut::clone() const { return create(static_cast<IntervalAction*>(inner_->clone()), rate_); }
+EaseOut* EaseOut::clone() const {
+  return create(static_cast<IntervalAction*>(inner_->clone()), rate_);
+}
 
 }  // namespace eng

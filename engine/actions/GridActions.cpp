@@ -41,7 +41,8 @@ void Shaky3D::startWithTarget(Node* target) {
   IntervalAction::startWithTarget(target);
   if (!target_) return;
   const GridState* grid = target_->grid();
-  if (!grid || grid->gridX != gridX_ || grid->gridY != gridY_) target_->setGrid(std::make_unique<GridState>(gridX_, gridY_));
+  if (!grid || grid->gridX != gridX_ || grid->gridY != gridY_)
+    target_->setGrid(std::make_unique<GridState>(gridX_, gridY_));
   target_->grid()->active = true;
 }
 
@@ -50,16 +51,23 @@ void Shaky3D::update(float t) {
   if (!target_ || !target_->grid()) return;
   // x then y of each vertex in turn, as in a plain loop of draws.
   std::vector<Point>& offsets = target_->grid()->offsets;
-  RandomPairs::between(Random::shared(), -range_, range_, offsets.size(), [&offsets](std::size_t i, int x, int y) {
-    offsets[i] = {static_cast<float>(x), static_cast<float>(y)};
-  });
+  RandomPairs::between(Random::shared(), -range_, range_, offsets.size(),
+                       [&offsets](std::size_t i, int x, int y) {
+                         offsets[i] = {static_cast<float>(x), static_cast<float>(y)};
+                       });
 }
 
-Shaky3D* Shaky3D::clone() const { return create(duration_, gridX_, gridY_, range_, shakeZ_); }
+Shaky3D* Shaky3D::clone() const {
+  return create(duration_, gridX_, gridY_, range_, shakeZ_);
+}
 
-IntervalAction* Shaky3D::reverse() const { return ReverseTime::create(clone()); }
+IntervalAction* Shaky3D::reverse() const {
+  return ReverseTime::create(clone());
+}
 
-StopGrid* StopGrid::create() { return finishCreate(new StopGrid(), true); }
+StopGrid* StopGrid::create() {
+  return finishCreate(new StopGrid(), true);
+}
 
 void StopGrid::execute() {
   if (target_ && target_->grid()) target_->grid()->active = false;

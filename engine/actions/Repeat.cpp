@@ -48,7 +48,9 @@ double Repeat::stepParts(double dt) {
   return left;
 }
 
-Repeat* Repeat::clone() const { return create(action_->clone(), times_); }
+Repeat* Repeat::clone() const {
+  return create(action_->clone(), times_);
+}
 
 RepeatForever::RepeatForever(FiniteTimeAction* action)
     : CompositeAction(std::numeric_limits<float>::infinity()), action_(action) {}
@@ -80,6 +82,8 @@ double RepeatForever::stepParts(double dt) {
   }
 }
 
-RepeatForever* RepeatForever::clone() const { return create(action_->clone()); }
+RepeatForever* RepeatForever::clone() const {
+  return create(action_->clone());
+}
 
 }  // namespace eng

@@ -24,9 +24,13 @@ void ReverseTime::stop() {
   IntervalAction::stop();
 }
 
-void ReverseTime::update(float t) { inner_->update(1 - t); }
+void ReverseTime::update(float t) {
+  inner_->update(1 - t);
+}
 
 // The copy of an interval action is an interval action of the same kind.
-ReverseTime* ReverseTime::clone() const { return create(static_cast<IntervalAction*>(inner_->clone())); }
+ReverseTime* ReverseTime::clone() const {
+  return create(static_cast<IntervalAction*>(inner_->clone()));
+}
 
 }  // namespace eng

@@ -26,7 +26,9 @@ void ScaleTo::update(float t) {
   target_->setScaleY(startY_ + (endY_ - startY_) * t);
 }
 
-ScaleTo* ScaleTo::clone() const { return create(duration_, endX_, endY_); }
+ScaleTo* ScaleTo::clone() const {
+  return create(duration_, endX_, endY_);
+}
 
 ScaleBy::ScaleBy(float duration, float factorX, float factorY)
     : ScaleTo(duration, factorX, factorY), factorX_(factorX), factorY_(factorY) {}
@@ -41,7 +43,9 @@ void ScaleBy::startWithTarget(Node* target) {
   endY_ = startY_ * factorY_;
 }
 
-ScaleBy* ScaleBy::clone() const { return create(duration_, factorX_, factorY_); }
+ScaleBy* ScaleBy::clone() const {
+  return create(duration_, factorX_, factorY_);
+}
 
 ScaleBy* ScaleBy::reverse() const {
   if (factorX_ == 0 || factorY_ == 0) {

@@ -18,7 +18,9 @@ float longestDuration(const std::vector<Ref<FiniteTimeAction>>& actions) {
 }  // namespace
 
 Spawn::Spawn(std::vector<Ref<FiniteTimeAction>> actions)
-    : CompositeAction(longestDuration(actions)), actions_(std::move(actions)), running_(actions_.size(), false) {}
+    : CompositeAction(longestDuration(actions)),
+      actions_(std::move(actions)),
+      running_(actions_.size(), false) {}
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
   return create(std::vector<FiniteTimeAction*>(actions));

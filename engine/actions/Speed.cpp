@@ -5,7 +5,9 @@
 namespace eng {
 
 // The duration is the inner action's at normal pace.
-Speed::Speed(IntervalAction* inner, float speed) : CompositeAction(inner->getDuration()), inner_(inner) { setSpeed(speed); }
+Speed::Speed(IntervalAction* inner, float speed) : CompositeAction(inner->getDuration()), inner_(inner) {
+  setSpeed(speed);
+}
 
 Speed* Speed::create(IntervalAction* inner, float speed) {
   if (!inner) {
@@ -41,6 +43,8 @@ double Speed::stepParts(double dt) {
 }
 
 // The copy of an interval action is an interval action of the same kind.
-Speed* Speed::clone() const { return create(static_cast<IntervalAction*>(inner_->clone()), speed_); }
+Speed* Speed::clone() const {
+  return create(static_cast<IntervalAction*>(inner_->clone()), speed_);
+}
 
 }  // namespace eng

@@ -38,13 +38,20 @@ void TintBy::update(float t) {
                             channel(from_[2], delta_[2], t)});
 }
 
-TintBy* TintBy::clone() const { return create(duration_, delta_[0], delta_[1], delta_[2]); }
+TintBy* TintBy::clone() const {
+  return create(duration_, delta_[0], delta_[1], delta_[2]);
+}
 
-TintBy* TintBy::reverse() const { return create(duration_, -delta_[0], -delta_[1], -delta_[2]); }
+TintBy* TintBy::reverse() const {
+  return create(duration_, -delta_[0], -delta_[1], -delta_[2]);
+}
 
-TintTo::TintTo(float duration, Color3B color) : TintBy(checkedDuration(duration, "TintTo"), 0, 0, 0), to_(color) {}
+TintTo::TintTo(float duration, Color3B color)
+    : TintBy(checkedDuration(duration, "TintTo"), 0, 0, 0), to_(color) {}
 
-TintTo* TintTo::create(float duration, Color3B color) { return finishCreate(new TintTo(duration, color), true); }
+TintTo* TintTo::create(float duration, Color3B color) {
+  return finishCreate(new TintTo(duration, color), true);
+}
 
 void TintTo::startWithTarget(Node* target) {
   TintBy::startWithTarget(target);
@@ -53,6 +60,8 @@ void TintTo::startWithTarget(Node* target) {
   delta_[2] = to_.b - from_[2];
 }
 
-TintTo* TintTo::clone() const { return create(duration_, to_); }
+TintTo* TintTo::clone() const {
+  return create(duration_, to_);
+}
 
 }  // namespace eng

@@ -5,7 +5,9 @@
 
 namespace eng {
 
-Array* Array::create() { return static_cast<Array*>((new Array())->autorelease()); }
+Array* Array::create() {
+  return static_cast<Array*>((new Array())->autorelease());
+}
 
 void Array::insert(std::size_t index, Object* object) {
   index = std::min(index, items_.size());
@@ -17,7 +19,8 @@ void Array::removeAt(std::size_t index) {
 }
 
 bool Array::remove(Object* object) {
-  auto it = std::find_if(items_.begin(), items_.end(), [&](const Ref<Object>& r) { return r.get() == object; });
+  auto it =
+      std::find_if(items_.begin(), items_.end(), [&](const Ref<Object>& r) { return r.get() == object; });
   if (it == items_.end()) return false;
   items_.erase(it);
   return true;
@@ -27,7 +30,9 @@ bool Array::contains(const Object* object) const {
   return std::any_of(items_.begin(), items_.end(), [&](const Ref<Object>& r) { return r.get() == object; });
 }
 
-Dictionary* Dictionary::create() { return static_cast<Dictionary*>((new Dictionary())->autorelease()); }
+Dictionary* Dictionary::create() {
+  return static_cast<Dictionary*>((new Dictionary())->autorelease());
+}
 
 void Dictionary::set(const std::string& key, Object* value) {
   for (auto& entry : entries_) {
@@ -64,8 +69,14 @@ String* String::create(std::string value) {
   return static_cast<String*>((new String(std::move(value)))->autorelease());
 }
 
-int String::intValue() const { return std::atoi(value_.c_str()); }
-float String::floatValue() const { return static_cast<float>(std::strtod(value_.c_str(), nullptr)); }
-double String::doubleValue() const { return std::strtod(value_.c_str(), nullptr); }
+int String::intValue() const {
+  return std::atoi(value_.c_str());
+}
+float String::floatValue() const {
+  return static_cast<float>(std::strtod(value_.c_str(), nullptr));
+}
+double String::doubleValue() const {
+  return std::strtod(value_.c_str(), nullptr);
+}
 
 }  // namespace eng

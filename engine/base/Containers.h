@@ -29,7 +29,8 @@ class Array : public Object {
   // Removes every object the predicate holds for, in one pass; the rest keep their order.
   template <class Predicate>
   void removeIf(Predicate predicate) {
-    std::erase_if(items_, [&](const Ref<Object>& r) { return predicate(static_cast<const Object*>(r.get())); });
+    std::erase_if(items_,
+                  [&](const Ref<Object>& r) { return predicate(static_cast<const Object*>(r.get())); });
   }
   bool contains(const Object* object) const;
   void clear() { items_.clear(); }
@@ -73,9 +74,9 @@ class String : public Object {
   const std::string& str() const { return value_; }
   const char* c_str() const { return value_.c_str(); }
   void set(std::string value) { value_ = std::move(value); }
-  int intValue() const;       // atoi
-  float floatValue() const;   // strtod narrowed
-  double doubleValue() const; // strtod
+  int intValue() const;        // atoi
+  float floatValue() const;    // strtod narrowed
+  double doubleValue() const;  // strtod
 
  private:
   std::string value_;

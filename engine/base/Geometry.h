@@ -65,8 +65,8 @@ struct Transform {
   constexpr Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // this ∘ other: apply other first, then this.
   constexpr Transform operator*(const Transform& o) const {
-    return {a * o.a + c * o.b,      b * o.a + d * o.b,      a * o.c + c * o.d,
-            b * o.c + d * o.d,      a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Transform inverse() const;
   Rect apply(const Rect& r) const;  // axis-aligned bounds of the transformed rectangle

@@ -11,17 +11,25 @@ std::vector<Object*>& pool() {
 }
 }  // namespace
 
-Object::Object() { ++g_live; }
-Object::~Object() { --g_live; }
+Object::Object() {
+  ++g_live;
+}
+Object::~Object() {
+  --g_live;
+}
 
 Object* Object::autorelease() {
   AutoreleasePool::add(this);
   return this;
 }
 
-std::size_t Object::liveCount() { return g_live; }
+std::size_t Object::liveCount() {
+  return g_live;
+}
 
-void AutoreleasePool::add(Object* object) { pool().push_back(object); }
+void AutoreleasePool::add(Object* object) {
+  pool().push_back(object);
+}
 
 void AutoreleasePool::drain() {
   // Releasing may autorelease further objects (destructors building nothing is the norm, but be safe).
@@ -32,6 +40,8 @@ void AutoreleasePool::drain() {
   }
 }
 
-std::size_t AutoreleasePool::pendingCount() { return pool().size(); }
+std::size_t AutoreleasePool::pendingCount() {
+  return pool().size();
+}
 
 }  // namespace eng

@@ -34,7 +34,9 @@ class Random {
     return s;
   }
   static constexpr std::uint64_t kOutputFactor = 0x2545F4914F6CDD1Dull;
-  static constexpr std::uint32_t output(std::uint64_t s) { return static_cast<std::uint32_t>((s * kOutputFactor) >> 32); }
+  static constexpr std::uint32_t output(std::uint64_t s) {
+    return static_cast<std::uint32_t>((s * kOutputFactor) >> 32);
+  }
   // Multiply-shift keeps the spread even without a modulo bias worth speaking of.
   static int pick(std::uint32_t draw, int lo, int hi) {
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;

@@ -62,7 +62,8 @@ class DrawList {
   // The room keeps whatever an earlier frame left there: nothing is written on the caller's behalf.
   // Inline while the last command takes them and the storage has room: the common case.
   Quad* appendQuads(const Texture* texture, BlendMode blend, std::size_t count) {
-    if (commands_.empty() || quadCount_ + count > quadCapacity_) return appendQuadsSlowly(texture, blend, count);
+    if (commands_.empty() || quadCount_ + count > quadCapacity_)
+      return appendQuadsSlowly(texture, blend, count);
     DrawCommand& last = commands_.back();
     if (last.kind != DrawCommand::Kind::Quads || last.texture != texture || last.blend != blend)
       return appendQuadsSlowly(texture, blend, count);

@@ -64,7 +64,8 @@ bool GlyphCache::render(char32_t c, GlyphBitmap& out) const {
   out.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.rows);
   for (unsigned row = 0; row < bitmap.rows && bitmap.width > 0; ++row) {
     std::memcpy(out.coverage.data() + static_cast<std::size_t>(row) * bitmap.width,
-                bitmap.buffer + static_cast<std::size_t>(row) * static_cast<unsigned>(bitmap.pitch), bitmap.width);
+                bitmap.buffer + static_cast<std::size_t>(row) * static_cast<unsigned>(bitmap.pitch),
+                bitmap.width);
   }
   return true;
 }

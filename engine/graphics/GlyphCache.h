@@ -13,7 +13,7 @@ struct FT_FaceRec_;
 namespace eng {
 
 struct GlyphBitmap {
-  int left = 0, top = 0;       // pixels from the pen and above the baseline
+  int left = 0, top = 0;  // pixels from the pen and above the baseline
   unsigned width = 0, rows = 0;
   std::vector<std::uint8_t> coverage;  // rows × width, top to bottom
 };

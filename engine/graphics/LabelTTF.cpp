@@ -87,7 +87,8 @@ void LabelTTF::render() {
     texture_ = Ref<Texture>::adopt(new Texture(image.width, image.height, std::move(image.rgba), "label"));
   }
   textSize_ = image.contentSize;
-  textEnd_ = Rect(image.endX, textSize_.height - image.endLineBottom, 0, image.endLineBottom - image.endLineTop);
+  textEnd_ =
+      Rect(image.endX, textSize_.height - image.endLineBottom, 0, image.endLineBottom - image.endLineTop);
   setContentSize(textSize_);
 }
 

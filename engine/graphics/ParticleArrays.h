@@ -36,7 +36,9 @@ class ParticleArrays {
   // steps and need no tail: the slots past the live particles in the last group are free ones,
   // whose fields a particle that spawns there writes anew, so working on them does no harm.
   static constexpr std::size_t kGroup = 8;
-  static constexpr std::size_t wholeGroups(std::size_t count) { return (count + kGroup - 1) / kGroup * kGroup; }
+  static constexpr std::size_t wholeGroups(std::size_t count) {
+    return (count + kGroup - 1) / kGroup * kGroup;
+  }
 
   std::size_t capacity() const { return capacity_; }
   // Room for at least `capacity` particles, keeping the first `live` of them. Never shrinks.

@@ -42,8 +42,8 @@ inline void stepLinear(float* __restrict value, const float* __restrict rate, fl
 
 // Gravity and radial and tangential acceleration move n particles by one step of dt seconds.
 inline void stepMotion(float* __restrict px, float* __restrict py, float* __restrict vx, float* __restrict vy,
-                const float* __restrict radialAccel, const float* __restrict tangentialAccel, Point gravity,
-                float dt, std::size_t n) {
+                       const float* __restrict radialAccel, const float* __restrict tangentialAccel,
+                       Point gravity, float dt, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     const float x = px[i], y = py[i];
     // The unit vector from the node's origin, or none at the origin itself (selects, not a branch).
@@ -72,8 +72,8 @@ constexpr Rect kWholeTexture(0, 0, 1, 1);
 // quads. Without spin the sine and cosine are known; without a turn in the world transform half
 // of its products are zero: both are worked out at compile time in their own instantiation.
 template <bool kSpins, bool kTurned>
-[[gnu::always_inline]] inline void writeChunk(const ParticleArrays& p, std::size_t first, std::size_t n, const Transform& w,
-                       float opacity, Quad* out) {
+[[gnu::always_inline]] inline void writeChunk(const ParticleArrays& p, std::size_t first, std::size_t n,
+                                              const Transform& w, float opacity, Quad* out) {
   using F = ParticleArrays;
   const float* px = p[F::kPosX] + first;
   const float* py = p[F::kPosY] + first;

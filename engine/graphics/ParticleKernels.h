@@ -19,7 +19,7 @@ std::size_t stepParticles(ParticleArrays& particles, std::size_t count, Point gr
 // Writes the first `count` particles into out[0, count) as quads of the whole texture, turned by
 // their spin (`spins` false: every rotation is zero), placed through `world`, their alpha times
 // `opacity` (0..1).
-void writeParticleQuads(const ParticleArrays& particles, std::size_t count, bool spins, const Transform& world,
-                        float opacity, Quad* out);
+void writeParticleQuads(const ParticleArrays& particles, std::size_t count, bool spins,
+                        const Transform& world, float opacity, Quad* out);
 
 }  // namespace eng

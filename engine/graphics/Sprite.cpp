@@ -93,8 +93,8 @@ void Sprite::draw(const RenderState& self) {
     uvGeneration_ = texture_->getGeneration();
   }
   // The quad covers the texture rectangle even if the content size was set to something else.
-  writeQuad(*self.list->appendQuads(texture_.get(), BlendMode::Alpha, 1), self.world, Rect(Point(), rect_.size), uv_,
-            vertexColor(color_, self.opacity));
+  writeQuad(*self.list->appendQuads(texture_.get(), BlendMode::Alpha, 1), self.world,
+            Rect(Point(), rect_.size), uv_, vertexColor(color_, self.opacity));
 }
 
 }  // namespace eng

@@ -158,8 +158,8 @@ void renderText(FT_FaceRec_* face, std::u32string_view text, Size dimensions, Te
       if (pen + advances[i] + lineHeight >= 0) {
         ++out.glyphLoads;
         if (const GlyphBitmap* glyph = glyphs.bitmap(text[i])) {
-          blitGlyph(*glyph, static_cast<int>(std::lround(pen)) + glyph->left, static_cast<int>(baseline) - glyph->top,
-                    out);
+          blitGlyph(*glyph, static_cast<int>(std::lround(pen)) + glyph->left,
+                    static_cast<int>(baseline) - glyph->top, out);
         }
       }
       pen += advances[i];

@@ -5,8 +5,12 @@
 
 namespace eng {
 
-Point Touch::getLocation() const { return Director::shared()->convertToGL(view_); }
-Point Touch::getPreviousLocation() const { return Director::shared()->convertToGL(previousView_); }
+Point Touch::getLocation() const {
+  return Director::shared()->convertToGL(view_);
+}
+Point Touch::getPreviousLocation() const {
+  return Director::shared()->convertToGL(previousView_);
+}
 
 TouchDelegate::~TouchDelegate() {
   // A delegate that goes while registered must not be called again.

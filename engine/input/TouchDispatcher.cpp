@@ -64,17 +64,26 @@ bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const {
 }
 
 void TouchDispatcher::applyPending() {
-  handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](const Handler& h) { return h.removed; }),
-                  handlers_.end());
+  handlers_.erase(
+      std::remove_if(handlers_.begin(), handlers_.end(), [](const Handler& h) { return h.removed; }),
+      handlers_.end());
   std::vector<Handler> adds;
   adds.swap(pendingAdds_);
   for (const Handler& h : adds) insert(h);
 }
 
-void TouchDispatcher::touchesBegan(const TouchSet& touches) { dispatch(touches, Phase::Began); }
-void TouchDispatcher::touchesMoved(const TouchSet& touches) { dispatch(touches, Phase::Moved); }
-void TouchDispatcher::touchesEnded(const TouchSet& touches) { dispatch(touches, Phase::Ended); }
-void TouchDispatcher::touchesCancelled(const TouchSet& touches) { dispatch(touches, Phase::Cancelled); }
+void TouchDispatcher::touchesBegan(const TouchSet& touches) {
+  dispatch(touches, Phase::Began);
+}
+void TouchDispatcher::touchesMoved(const TouchSet& touches) {
+  dispatch(touches, Phase::Moved);
+}
+void TouchDispatcher::touchesEnded(const TouchSet& touches) {
+  dispatch(touches, Phase::Ended);
+}
+void TouchDispatcher::touchesCancelled(const TouchSet& touches) {
+  dispatch(touches, Phase::Cancelled);
+}
 
 void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
   ++dispatching_;
@@ -117,10 +126,18 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
     if (h.targeted || h.removed) continue;
     TouchDelegate* d = h.delegate;
     switch (phase) {
-      case Phase::Began: d->touchesBegan(remaining); break;
-      case Phase::Moved: d->touchesMoved(remaining); break;
-      case Phase::Ended: d->touchesEnded(remaining); break;
-      case Phase::Cancelled: d->touchesCancelled(remaining); break;
+      case Phase::Began:
+        d->touchesBegan(remaining);
+        break;
+      case Phase::Moved:
+        d->touchesMoved(remaining);
+        break;
+      case Phase::Ended:
+        d->touchesEnded(remaining);
+        break;
+      case Phase::Cancelled:
+        d->touchesCancelled(remaining);
+        break;
     }
   }
   --dispatching_;

@@ -10,7 +10,7 @@ namespace eng {
 struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
-  std::int64_t size = 0;               // bytes
+  std::int64_t size = 0;  // bytes
   std::int64_t modifiedNanoseconds = 0;
   std::int64_t changedNanoseconds = 0;  // also moves on a change of mode or owner
   bool operator==(const FileIdentity&) const = default;

@@ -36,7 +36,9 @@ std::string defaultWritablePath() {
   if (std::string dir = environment("TUMBLEROO_DATA_DIR"); !dir.empty()) return dir;
   if (std::string dir = environment("XDG_DATA_HOME"); !dir.empty()) return joinPath(dir, "tumbleroo");
   if (std::string home = environment("HOME"); !home.empty()) return joinPath(home, ".local/share/tumbleroo");
-  logMessage(LogPriority::Warn, kEngineLogTag, "neither TUMBLEROO_DATA_DIR, XDG_DATA_HOME nor HOME is set; writing data to the current directory");
+  logMessage(
+      LogPriority::Warn, kEngineLogTag,
+      "neither TUMBLEROO_DATA_DIR, XDG_DATA_HOME nor HOME is set; writing data to the current directory");
   return "./";
 }
 
@@ -47,9 +49,13 @@ FileUtils* FileUtils::shared() {
   return &instance;
 }
 
-void FileUtils::setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+  searchPaths_ = std::move(paths);
+}
 
-void FileUtils::addSearchPath(const std::string& path) { searchPaths_.push_back(path); }
+void FileUtils::addSearchPath(const std::string& path) {
+  searchPaths_.push_back(path);
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
   if (!name.empty() && name.front() != '/') {
@@ -167,7 +173,9 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
   return true;
 }
 
-std::size_t FileUtils::failedWriteCount() { return failedWrites(); }
+std::size_t FileUtils::failedWriteCount() {
+  return failedWrites();
+}
 
 void FileUtils::setWrittenListener(std::function<void(const std::string& path)> listener) {
   writtenListener() = std::move(listener);

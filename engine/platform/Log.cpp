@@ -25,7 +25,9 @@ LogSink setLogSink(LogSink sink) {
   return std::exchange(currentSink(), std::move(sink));
 }
 
-void resetLogSink() { currentSink() = writeToStandardError; }
+void resetLogSink() {
+  currentSink() = writeToStandardError;
+}
 
 void logMessage(LogPriority priority, const std::string& tag, const std::string& message) {
   // A copy, so a sink that replaces itself while logging stays alive until it returns.

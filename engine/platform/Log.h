@@ -18,7 +18,8 @@ void logMessage(LogPriority priority, const std::string& tag, const std::string&
 // printf-style with a literal format; outside text goes in through %s only. logf writes at
 // Info priority under kEngineLogTag.
 void logf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void logTagged(LogPriority priority, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void logTagged(LogPriority priority, const char* tag, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 
 inline constexpr const char* kEngineLogTag = "engine";
 

@@ -9,7 +9,9 @@ constexpr std::string_view kHeader = "# tumbleroo settings 1";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-bool needsEscape(unsigned char c) { return c == '%' || c == '=' || c < 0x20 || c == 0x7f; }
+bool needsEscape(unsigned char c) {
+  return c == '%' || c == '=' || c < 0x20 || c == 0x7f;
+}
 
 void appendEscaped(std::string& out, std::string_view text) {
   for (const char ch : text) {

@@ -26,7 +26,9 @@ SettingsStore* SettingsStore::shared() {
   return &instance;
 }
 
-std::string SettingsStore::getFilePath() const { return FileUtils::shared()->getWritablePath() + kFileName; }
+std::string SettingsStore::getFilePath() const {
+  return FileUtils::shared()->getWritablePath() + kFileName;
+}
 
 void SettingsStore::purge() {
   loaded_ = false;
@@ -49,7 +51,8 @@ void SettingsStore::loadIfNeeded() {
   std::string text;
   std::string reason;
   if (error || !FileUtils::readFile(loadedPath_, text, SIZE_MAX, &reason)) {
-    keepFile("cannot read the settings file " + loadedPath_ + " (" + (error ? error.message() : reason) + ")");
+    keepFile("cannot read the settings file " + loadedPath_ + " (" + (error ? error.message() : reason) +
+             ")");
     return;
   }
   DecodedSettings decoded = decodeSettings(text);

@@ -12,14 +12,18 @@ std::unique_ptr<SoundEngine>& installed() {
 
 }  // namespace
 
-SoundEngine* SoundEngine::shared() { return installed().get(); }
+SoundEngine* SoundEngine::shared() {
+  return installed().get();
+}
 
 void SoundEngine::install(std::unique_ptr<SoundEngine> engine) {
   if (!engine) engine = std::make_unique<RecordingSoundEngine>();
   installed() = std::move(engine);
 }
 
-void RecordingSoundEngine::preloadBackgroundMusic(const std::string& path) { calls_.push_back({"preloadMusic", path}); }
+void RecordingSoundEngine::preloadBackgroundMusic(const std::string& path) {
+  calls_.push_back({"preloadMusic", path});
+}
 
 void RecordingSoundEngine::playBackgroundMusic(const std::string& path, bool loop) {
   calls_.push_back({"playMusic", path, loop ? 1.0f : 0.0f, loop});
@@ -36,7 +40,9 @@ void RecordingSoundEngine::setBackgroundMusicVolume(float volume) {
   volume_ = volume;
 }
 
-void RecordingSoundEngine::preloadEffect(const std::string& path) { calls_.push_back({"preloadEffect", path}); }
+void RecordingSoundEngine::preloadEffect(const std::string& path) {
+  calls_.push_back({"preloadEffect", path});
+}
 
 unsigned RecordingSoundEngine::playEffect(const std::string& path, bool loop) {
   if (nextId_ == 0) nextId_ = 1;  // 0 means "no effect" to callers, even after wrap-around
@@ -45,6 +51,8 @@ unsigned RecordingSoundEngine::playEffect(const std::string& path, bool loop) {
   return id;
 }
 
-void RecordingSoundEngine::stopEffect(unsigned id) { calls_.push_back({"stopEffect", "", static_cast<float>(id)}); }
+void RecordingSoundEngine::stopEffect(unsigned id) {
+  calls_.push_back({"stopEffect", "", static_cast<float>(id)});
+}
 
 }  // namespace eng

@@ -29,10 +29,11 @@ class SoundEngine {
 class RecordingSoundEngine : public SoundEngine {
  public:
   struct Call {
-    std::string op;    // "preloadMusic", "playMusic", "stopMusic", "volume", "preloadEffect", "playEffect", "stopEffect"
-    std::string path;  // empty where none
-    float value = 0;   // volume, loop flag (1/0) of playMusic, releaseData (1/0) of stopMusic, or effect id
-    bool loop = false; // the loop flag of playMusic and playEffect
+    std::string op;     // "preloadMusic", "playMusic", "stopMusic", "volume", "preloadEffect", "playEffect",
+                        // "stopEffect"
+    std::string path;   // empty where none
+    float value = 0;    // volume, loop flag (1/0) of playMusic, releaseData (1/0) of stopMusic, or effect id
+    bool loop = false;  // the loop flag of playMusic and playEffect
   };
   void preloadBackgroundMusic(const std::string& path) override;
   void playBackgroundMusic(const std::string& path, bool loop) override;

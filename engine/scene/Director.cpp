@@ -16,8 +16,12 @@ GLView* GLView::shared() {
   return view;
 }
 
-void GLView::setFrameSize(float width, float height) { frame_ = {width, height}; }
-void GLView::setDesignResolutionSize(float width, float height) { design_ = {width, height}; }
+void GLView::setFrameSize(float width, float height) {
+  frame_ = {width, height};
+}
+void GLView::setDesignResolutionSize(float width, float height) {
+  design_ = {width, height};
+}
 
 float GLView::getScale() const {
   if (design_.width <= 0 || design_.height <= 0) return 1;
@@ -50,9 +54,13 @@ Director* Director::shared() {
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()), touches_(std::make_unique<TouchDispatcher>()) {}
 
-ActionManager* Director::getActionManager() const { return scheduler_->actionManager(); }
+ActionManager* Director::getActionManager() const {
+  return scheduler_->actionManager();
+}
 
-Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size{480, 320}; }
+Size Director::getWinSize() const {
+  return view_ ? view_->getDesignResolutionSize() : Size{480, 320};
+}
 
 Point Director::convertToGL(Point viewLocation) const {
   if (!view_) return {viewLocation.x, getWinSize().height - viewLocation.y};

@@ -42,7 +42,9 @@ void Layer::setTouchEnabled(bool enabled) {
   }
 }
 
-void Layer::registerWithTouchDispatcher() { Director::shared()->getTouchDispatcher()->addStandardDelegate(this, 0); }
+void Layer::registerWithTouchDispatcher() {
+  Director::shared()->getTouchDispatcher()->addStandardDelegate(this, 0);
+}
 
 LayerColor* LayerColor::create(Color4B color) {
   const Size win = Director::shared()->getWinSize();

@@ -25,7 +25,7 @@ class Layer : public Node, public TouchDelegate {
 
 class LayerColor : public Layer {
  public:
-  static LayerColor* create(Color4B color);                 // window-sized
+  static LayerColor* create(Color4B color);  // window-sized
   static LayerColor* create(Color4B color, float w, float h);
   bool initWithColor(Color4B color, float w, float h);
   void draw(const RenderState& self) override;

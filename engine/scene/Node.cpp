@@ -17,13 +17,21 @@ namespace {
 std::size_t g_liveNodes = 0;
 std::uint32_t g_arrival = 0;
 
-Scheduler* scheduler() { return Director::shared()->getScheduler(); }
-ActionManager* actions() { return Director::shared()->getActionManager(); }
+Scheduler* scheduler() {
+  return Director::shared()->getScheduler();
+}
+ActionManager* actions() {
+  return Director::shared()->getActionManager();
+}
 }  // namespace
 
-Node* Node::create() { return finishCreate(new Node(), true); }
+Node* Node::create() {
+  return finishCreate(new Node(), true);
+}
 
-Node::Node() { ++g_liveNodes; }
+Node::Node() {
+  ++g_liveNodes;
+}
 
 Node::~Node() {
   // Timers and actions hold their node weakly; a node that goes takes them with it.
@@ -33,7 +41,9 @@ Node::~Node() {
   --g_liveNodes;
 }
 
-std::size_t Node::liveNodeCount() { return g_liveNodes; }
+std::size_t Node::liveNodeCount() {
+  return g_liveNodes;
+}
 
 // ---- tree ---------------------------------------------------------------------------------
 
@@ -104,18 +114,28 @@ Node* Node::getChildByTag(int tag) const {
 
 // Setting what a node already has (bit for bit) keeps its transform: game code often sets
 // positions and scales every frame whether they moved or not.
-void Node::setAnchorPoint(Point anchor) { setKeepingTransform(anchor_, anchor); }
+void Node::setAnchorPoint(Point anchor) {
+  setKeepingTransform(anchor_, anchor);
+}
 Point Node::getAnchorPointInPoints() const {
   return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
 }
-void Node::setContentSize(Size size) { setKeepingTransform(contentSize_, size); }
+void Node::setContentSize(Size size) {
+  setKeepingTransform(contentSize_, size);
+}
 void Node::setScale(float s) {
   setKeepingTransform(scaleX_, s);
   setKeepingTransform(scaleY_, s);
 }
-void Node::setScaleX(float s) { setKeepingTransform(scaleX_, s); }
-void Node::setScaleY(float s) { setKeepingTransform(scaleY_, s); }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { setKeepingTransform(ignoreAnchor_, ignore); }
+void Node::setScaleX(float s) {
+  setKeepingTransform(scaleX_, s);
+}
+void Node::setScaleY(float s) {
+  setKeepingTransform(scaleY_, s);
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+  setKeepingTransform(ignoreAnchor_, ignore);
+}
 
 void Node::updateTransform() const {
   const Point ap = getAnchorPointInPoints();
@@ -148,14 +168,22 @@ Transform Node::nodeToWorldTransform() const {
   return t;
 }
 
-Transform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+Transform Node::worldToNodeTransform() const {
+  return nodeToWorldTransform().inverse();
+}
 
-Point Node::convertToNodeSpace(Point world) const { return worldToNodeTransform().apply(world); }
-Point Node::convertToWorldSpace(Point local) const { return nodeToWorldTransform().apply(local); }
+Point Node::convertToNodeSpace(Point world) const {
+  return worldToNodeTransform().apply(world);
+}
+Point Node::convertToWorldSpace(Point local) const {
+  return nodeToWorldTransform().apply(local);
+}
 Point Node::convertToNodeSpaceAR(Point world) const {
   return convertToNodeSpace(world) - getAnchorPointInPoints();
 }
-Point Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+Point Node::convertTouchToNodeSpace(const Touch* touch) const {
+  return convertToNodeSpace(touch->getLocation());
+}
 
 Rect Node::boundingBox() const {
   return nodeToParentTransform().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
@@ -195,19 +223,33 @@ Action* Node::runAction(Action* action) {
   if (action) actions()->addAction(action, this, !running_);
   return action;
 }
-void Node::stopAllActions() { actions()->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { actions()->removeAction(action); }
-void Node::stopActionByTag(int tag) { actions()->removeActionByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actions()->getActionByTag(tag, this); }
-std::size_t Node::numberOfRunningActions() const { return actions()->numberOfRunningActionsInTarget(this); }
+void Node::stopAllActions() {
+  actions()->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+  actions()->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+  actions()->removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+  return actions()->getActionByTag(tag, this);
+}
+std::size_t Node::numberOfRunningActions() const {
+  return actions()->numberOfRunningActionsInTarget(this);
+}
 
 // ---- timers -------------------------------------------------------------------------------
 
 void Node::scheduleSelector(Selector sel, float interval, unsigned repeat, float delay) {
   scheduler()->schedule(this, sel, interval, repeat, delay, !running_);
 }
-void Node::unscheduleSelector(Selector sel) { scheduler()->unschedule(this, sel); }
-void Node::unscheduleAllSelectors() { scheduler()->unscheduleAll(this); }
+void Node::unscheduleSelector(Selector sel) {
+  scheduler()->unschedule(this, sel);
+}
+void Node::unscheduleAllSelectors() {
+  scheduler()->unscheduleAll(this);
+}
 
 void Node::pauseSchedulerAndActions() {
   scheduler()->pauseTarget(this);
@@ -220,7 +262,9 @@ void Node::resumeSchedulerAndActions() {
 
 // ---- drawing ------------------------------------------------------------------------------
 
-void Node::setGrid(std::unique_ptr<GridState> grid) { grid_ = std::move(grid); }
+void Node::setGrid(std::unique_ptr<GridState> grid) {
+  grid_ = std::move(grid);
+}
 
 void Node::visit(const RenderState& parent) {
   if (!visible_) return;

@@ -27,8 +27,8 @@ bool sameBits(const T& a, const T& b) {
 // What a visit hands down the tree.
 struct RenderState {
   DrawList* list = nullptr;
-  Transform world;            // node-to-design-space transform of the parent
-  std::uint8_t opacity = 255; // what the nodes above hand down: 255 unless one of them cascades
+  Transform world;             // node-to-design-space transform of the parent
+  std::uint8_t opacity = 255;  // what the nodes above hand down: 255 unless one of them cascades
 };
 
 class Node : public Object {

@@ -90,7 +90,8 @@ void Scheduler::compact() {
   needsCompact_ = false;
   for (auto& entry : targets_) {
     auto& timers = entry->timers;
-    timers.erase(std::remove_if(timers.begin(), timers.end(), [](const Timer& t) { return t.dead; }), timers.end());
+    timers.erase(std::remove_if(timers.begin(), timers.end(), [](const Timer& t) { return t.dead; }),
+                 timers.end());
     if (timers.empty() && !entry->dead) {
       entry->dead = true;
       index_.erase(entry->object);

@@ -9,7 +9,9 @@
 
 namespace eng {
 
-TableViewCell* TableViewCell::create() { return finishCreate(new TableViewCell(), true); }
+TableViewCell* TableViewCell::create() {
+  return finishCreate(new TableViewCell(), true);
+}
 
 TableView* TableView::create(TableViewDataSource* dataSource, Size viewSize) {
   auto* table = new TableView();
@@ -29,15 +31,21 @@ void TableView::registerWithTouchDispatcher() {
   Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
 }
 
-float TableView::contentHeight() const { return static_cast<float>(rows_) * cellSize_.height; }
-float TableView::maxScroll() const { return std::max(0.0f, contentHeight() - viewSize_.height); }
+float TableView::contentHeight() const {
+  return static_cast<float>(rows_) * cellSize_.height;
+}
+float TableView::maxScroll() const {
+  return std::max(0.0f, contentHeight() - viewSize_.height);
+}
 
 void TableView::setScrollY(float y) {
   scrollY_ = std::clamp(y, 0.0f, maxScroll());
   layoutVisibleCells();
 }
 
-void TableView::scrollToTop() { setScrollY(0); }
+void TableView::scrollToTop() {
+  setScrollY(0);
+}
 
 TableViewCell* TableView::dequeueCell() {
   if (free_.empty()) return nullptr;
@@ -145,7 +153,8 @@ bool TableView::touchBegan(Touch* touch) {
 void TableView::touchMoved(Touch* touch) {
   if (touch != tracking_) return;
   const Point now = touch->getLocation();
-  if (std::fabs(now.y - touchStart_.y) > kTapSlop || std::fabs(now.x - touchStart_.x) > kTapSlop) dragged_ = true;
+  if (std::fabs(now.y - touchStart_.y) > kTapSlop || std::fabs(now.x - touchStart_.x) > kTapSlop)
+    dragged_ = true;
   // A finger moving up pulls the rows up, showing rows further down.
   if (dragged_) setScrollY(scrollAtStart_ + (now.y - touchStart_.y));
 }

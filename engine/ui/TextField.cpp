@@ -44,8 +44,8 @@ bool TextField::initWithPlaceHolder(const std::string& placeholder, Size dimensi
   alignment_ = alignment;
   // Inside given dimensions the text keeps off the edges, as in a text box.
   const bool inset = dimensions_.width > 2 * kTextInset && dimensions_.height > 2 * kTextInset;
-  const Size textArea = inset ? Size(dimensions_.width - 2 * kTextInset, dimensions_.height - 2 * kTextInset)
-                              : dimensions_;
+  const Size textArea =
+      inset ? Size(dimensions_.width - 2 * kTextInset, dimensions_.height - 2 * kTextInset) : dimensions_;
   if (!label_->initWithString(placeholder_, fontName, fontSize, textArea, alignment)) return false;
   label_->setPosition(inset ? Point{kTextInset, kTextInset} : Point{});
   refreshShownText();
@@ -93,7 +93,8 @@ std::string_view TextField::fitting(std::string_view text, std::size_t kept) {
   if (!toldFull_) {
     toldFull_ = true;
     logMessage(LogPriority::Warn, kEngineLogTag,
-               "text field: holds at most " + std::to_string(kMaxTextBytes) + " bytes; the rest of the text is dropped");
+               "text field: holds at most " + std::to_string(kMaxTextBytes) +
+                   " bytes; the rest of the text is dropped");
   }
   return text.substr(0, utf8PrefixWithin(text, room));
 }
@@ -166,7 +167,8 @@ Rect TextField::getCaretRect() const {
   const Rect end = label_->getTextEnd();
   if (end.size.height <= 0) return Rect();
   const Point at = label_->getPosition();
-  if (!text_.empty()) return Rect(at.x + end.minX() + kCaretGap, at.y + end.minY(), kCaretWidth, end.size.height);
+  if (!text_.empty())
+    return Rect(at.x + end.minX() + kCaretGap, at.y + end.minY(), kCaretWidth, end.size.height);
   // Only the placeholder shows: the caret stands where typing will begin, on the first line.
   const Size area = label_->getContentSize();
   const float x = alignment_ == TextAlignment::Center  ? std::floor(area.width / 2)
@@ -180,8 +182,10 @@ void TextField::drawFrame(const RenderState& self) const {
   const float w = dimensions_.width, h = dimensions_.height, t = kFrameWidth;
   const std::uint8_t opacity = isAttachedWithIME() ? kFocusedFrameOpacity : kFrameOpacity;
   const Color4B colour = vertexColor(color_, static_cast<std::uint8_t>(opacity * self.opacity / 255));
-  for (const Rect& side : {Rect(0, 0, w, t), Rect(0, h - t, w, t), Rect(0, t, t, h - 2 * t), Rect(w - t, t, t, h - 2 * t)})
-    writeQuad(*self.list->appendQuads(nullptr, BlendMode::Alpha, 1), self.world, side, Rect(0, 0, 1, 1), colour);
+  for (const Rect& side :
+       {Rect(0, 0, w, t), Rect(0, h - t, w, t), Rect(0, t, t, h - 2 * t), Rect(w - t, t, t, h - 2 * t)})
+    writeQuad(*self.list->appendQuads(nullptr, BlendMode::Alpha, 1), self.world, side, Rect(0, 0, 1, 1),
+              colour);
 }
 
 void TextField::draw(const RenderState& self) {

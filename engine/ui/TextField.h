@@ -21,10 +21,10 @@ namespace eng {
 
 class TextField : public Node, public TextNode, public KeyboardClient {
  public:
-  static constexpr float kTextInset = 6;         // points between given dimensions' edges and the text
-  static constexpr float kCaretWidth = 1.5f;     // points
-  static constexpr float kCaretGap = 1;          // points between the last character and the caret
-  static constexpr float kFrameWidth = 1;        // points
+  static constexpr float kTextInset = 6;      // points between given dimensions' edges and the text
+  static constexpr float kCaretWidth = 1.5f;  // points
+  static constexpr float kCaretGap = 1;       // points between the last character and the caret
+  static constexpr float kFrameWidth = 1;     // points
   static constexpr std::uint8_t kFrameOpacity = 90, kFocusedFrameOpacity = 200;
   static constexpr std::uint64_t kCaretBlinkFrames = 30;  // shown, then hidden, this many frames each
 

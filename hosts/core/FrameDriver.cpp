@@ -10,10 +10,18 @@ using namespace eng;
 FrameDriver::FrameDriver() = default;
 FrameDriver::~FrameDriver() = default;
 
-void FrameDriver::touchDown(int id, Point design) { queue_.push_back({Phase::Began, id, design}); }
-void FrameDriver::touchMove(int id, Point design) { queue_.push_back({Phase::Moved, id, design}); }
-void FrameDriver::touchUp(int id, Point design) { queue_.push_back({Phase::Ended, id, design}); }
-void FrameDriver::touchCancel(int id, Point design) { queue_.push_back({Phase::Cancelled, id, design}); }
+void FrameDriver::touchDown(int id, Point design) {
+  queue_.push_back({Phase::Began, id, design});
+}
+void FrameDriver::touchMove(int id, Point design) {
+  queue_.push_back({Phase::Moved, id, design});
+}
+void FrameDriver::touchUp(int id, Point design) {
+  queue_.push_back({Phase::Ended, id, design});
+}
+void FrameDriver::touchCancel(int id, Point design) {
+  queue_.push_back({Phase::Cancelled, id, design});
+}
 
 void FrameDriver::tap(Point design, int id) {
   touchDown(id, design);

@@ -6,23 +6,33 @@
 
 namespace tumbleroo::core {
 
-void GameInput::touch(InputKind kind, int id, eng::Point design) { apply({.kind = kind, .id = id, .design = design}); }
-void GameInput::pressKey(GameKey key) { apply({.kind = InputKind::Key, .key = key}); }
+void GameInput::touch(InputKind kind, int id, eng::Point design) {
+  apply({.kind = kind, .id = id, .design = design});
+}
+void GameInput::pressKey(GameKey key) {
+  apply({.kind = InputKind::Key, .key = key});
+}
 void GameInput::pressKeyForPlayer(GameKey key) {
   const std::uint64_t now = frames_.framesRun();
   if (pressedForPlayer_ && pressedForPlayer_->key == key && pressedForPlayer_->frame == now) return;
   pressedForPlayer_ = Pressed{key, now};
   pressKey(key);
 }
-void GameInput::typeText(const std::string& utf8) { apply({.kind = InputKind::Text, .text = utf8}); }
-void GameInput::simple(InputKind kind) { apply({.kind = kind}); }
+void GameInput::typeText(const std::string& utf8) {
+  apply({.kind = InputKind::Text, .text = utf8});
+}
+void GameInput::simple(InputKind kind) {
+  apply({.kind = kind});
+}
 void GameInput::resizeSurface(int width, int height) {
   apply({.kind = InputKind::Surface, .width = width, .height = height});
 }
 void GameInput::showKeyboard(eng::Rect rect, float seconds) {
   apply({.kind = InputKind::KeyboardShown, .rect = rect, .seconds = seconds});
 }
-void GameInput::hideKeyboard(float seconds) { apply({.kind = InputKind::KeyboardHidden, .seconds = seconds}); }
+void GameInput::hideKeyboard(float seconds) {
+  apply({.kind = InputKind::KeyboardHidden, .seconds = seconds});
+}
 
 void GameInput::apply(const InputEvent& event) {
   if (listener_) {

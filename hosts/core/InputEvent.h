@@ -15,9 +15,9 @@ enum class InputKind {
   TouchMoved,
   TouchEnded,
   TouchCancelled,
-  Key,             // one of the game's keys (key), pressed on the running scene
-  Text,            // typed UTF-8 text (text), into the attached text field
-  Backspace,       // the text field's keys
+  Key,        // one of the game's keys (key), pressed on the running scene
+  Text,       // typed UTF-8 text (text), into the attached text field
+  Backspace,  // the text field's keys
   Enter,
   Background,
   Foreground,
@@ -29,14 +29,14 @@ enum class InputKind {
 struct InputEvent {
   long frame = 0;
   InputKind kind = InputKind::TouchBegan;
-  int id = 0;          // touch id
+  int id = 0;           // touch id
   eng::Point design{};  // touch position, design points
   GameKey key = GameKey::Tap;
   std::string text{};
-  int width = 0;       // surface, pixels
+  int width = 0;  // surface, pixels
   int height = 0;
-  eng::Rect rect{};    // keyboard, design points
-  float seconds = 0;   // keyboard slide, seconds
+  eng::Rect rect{};   // keyboard, design points
+  float seconds = 0;  // keyboard slide, seconds
   bool operator==(const InputEvent&) const = default;
 };
 

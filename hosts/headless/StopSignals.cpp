@@ -9,7 +9,9 @@ namespace {
 
 volatile std::sig_atomic_t caughtSignal = 0;
 
-void noteSignal(int signal) { caughtSignal = signal; }
+void noteSignal(int signal) {
+  caughtSignal = signal;
+}
 
 }  // namespace
 
@@ -21,7 +23,9 @@ void catchStopSignals() {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-bool stopRequested() { return caughtSignal != 0; }
+bool stopRequested() {
+  return caughtSignal != 0;
+}
 
 void endByStopSignal() {
   if (caughtSignal == 0) return;

@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
   eng::FileUtils::shared()->addSearchPath(tumbleroo::core::assetFolder(TUMBLEROO_DEFAULT_ASSET_DIR));
   if (options->jvm) startEmbeddedJvm({eng::FileUtils::shared()->getWritablePath(), "", ""});
   // The library's diagnostics would mix with the trace and the summary: keep them only on request.
-  if (!std::getenv("TUMBLEROO_SIM_LOG")) eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});
+  if (!std::getenv("TUMBLEROO_SIM_LOG"))
+    eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});
 
   std::FILE* trace = nullptr;
   if (options->traceFile == "-") {
@@ -156,8 +157,8 @@ int main(int argc, char** argv) {
     if (!scores.empty()) scores += ',';
     scores += std::to_string(s);
   }
-  std::fprintf(stderr, "tumbleroo-sim: games %zu frames %ld scores %s\n", runner.scores().size(), runner.framesRun(),
-               scores.empty() ? "-" : scores.c_str());
+  std::fprintf(stderr, "tumbleroo-sim: games %zu frames %ld scores %s\n", runner.scores().size(),
+               runner.framesRun(), scores.empty() ? "-" : scores.c_str());
   if (!drift.empty()) std::fprintf(stderr, "tumbleroo-sim: %s\n", drift.c_str());
   // Settings or friend choices that did not reach the data folder are as lost as a trace.
   const std::size_t failedWrites = eng::FileUtils::failedWriteCount();

@@ -33,11 +33,13 @@ std::uint8_t channel(float value) {
 bool opaque(const eng::DrawList& list, const eng::DrawCommand& command, const TextureCoverage& coverage) {
   if (command.blend != eng::BlendMode::Alpha) return false;
   const auto quads = list.quads().subspan(command.first, command.count);
-  return std::all_of(quads.begin(), quads.end(),
-                     [&](const eng::Quad& quad) { return fullAlpha(quad) && coverage.opaqueOver(spanOf(quad)); });
+  return std::all_of(quads.begin(), quads.end(), [&](const eng::Quad& quad) {
+    return fullAlpha(quad) && coverage.opaqueOver(spanOf(quad));
+  });
 }
 
-TriangleBlend blendOf(const eng::DrawList& list, const eng::DrawCommand& command, const TextureCoverage& coverage) {
+TriangleBlend blendOf(const eng::DrawList& list, const eng::DrawCommand& command,
+                      const TextureCoverage& coverage) {
   if (opaque(list, command, coverage)) return TriangleBlend::None;
   return command.blend == eng::BlendMode::Additive ? TriangleBlend::Additive : TriangleBlend::Alpha;
 }
@@ -108,7 +110,8 @@ void DrawListTriangles::appendQuads(const eng::DrawList& list, const eng::DrawCo
 }
 
 void DrawListTriangles::appendPieces(const eng::DrawList& list, const eng::DrawCommand& command,
-                                     const TextureCoverage& coverage, const ViewMapping& view, TriangleList& out) {
+                                     const TextureCoverage& coverage, const ViewMapping& view,
+                                     TriangleList& out) {
   gridded_.cut(list, command, coverage);
   std::vector<WarpVertex>& pieces = gridded_.pieceVertices();
   for (WarpVertex& w : pieces) {
@@ -121,8 +124,8 @@ void DrawListTriangles::appendPieces(const eng::DrawList& list, const eng::DrawC
   if (cutToClip_) {
     const PixelRect& clip = clips_.back();
     clipTriangles(pieces, gridded_.pieceIndices(),
-                  {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
-                   static_cast<float>(clip.y + clip.h)},
+                  {static_cast<float>(clip.x), static_cast<float>(clip.y),
+                   static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)},
                   out.indices);
   } else {
     out.indices.insert(out.indices.end(), gridded_.pieceIndices().begin(), gridded_.pieceIndices().end());
@@ -132,8 +135,14 @@ void DrawListTriangles::appendPieces(const eng::DrawList& list, const eng::DrawC
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const WarpVertex& w = pieces[i];
     // Texture coordinates stay in [0, 1], which interpolation can leave by a rounding.
-    out.vertices[first + i] = {w.x, w.y, channel(w.r), channel(w.g), channel(w.b), channel(w.a),
-                               std::clamp(w.u, 0.0f, 1.0f), std::clamp(w.v, 0.0f, 1.0f)};
+    out.vertices[first + i] = {w.x,
+                               w.y,
+                               channel(w.r),
+                               channel(w.g),
+                               channel(w.b),
+                               channel(w.a),
+                               std::clamp(w.u, 0.0f, 1.0f),
+                               std::clamp(w.v, 0.0f, 1.0f)};
   }
 }
 

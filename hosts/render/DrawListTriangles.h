@@ -30,8 +30,8 @@ class DrawListTriangles {
   void appendQuads(const eng::DrawList& list, const eng::DrawCommand& command, const ViewMapping& view,
                    TriangleList& out);
   // The command's quads through the open grids, as pieces in pixels.
-  void appendPieces(const eng::DrawList& list, const eng::DrawCommand& command, const TextureCoverage& coverage,
-                    const ViewMapping& view, TriangleList& out);
+  void appendPieces(const eng::DrawList& list, const eng::DrawCommand& command,
+                    const TextureCoverage& coverage, const ViewMapping& view, TriangleList& out);
 
   bool cutToClip_;
   CoverageCache coverage_;

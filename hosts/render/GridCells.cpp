@@ -36,8 +36,8 @@ void splitAtDiagonal(const GridCorners& in, float d, GridCorners* lower, GridCor
 }
 
 GridPolygon::GridPolygon(const WarpVertex* corners, int count, const WarpGrid& grid) : grid_(grid) {
-  if (count < 3 || count > kMostCutCorners || grid.columns <= 0 || grid.rows <= 0 || !(grid.rect.size.width > 0) ||
-      !(grid.rect.size.height > 0))
+  if (count < 3 || count > kMostCutCorners || grid.columns <= 0 || grid.rows <= 0 ||
+      !(grid.rect.size.width > 0) || !(grid.rect.size.height > 0))
     return;
   cellWidth_ = grid.rect.size.width / static_cast<float>(grid.columns);
   cellHeight_ = grid.rect.size.height / static_cast<float>(grid.rows);
@@ -56,7 +56,8 @@ GridPolygon::GridPolygon(const WarpVertex* corners, int count, const WarpGrid& g
   inverse_ = {e2y / det, -e2x / det, -e1y / det, e1x / det};
   base_ = a;
   const auto diff = [](const WarpVertex& to, const WarpVertex& from) {
-    return WarpVertex{0, 0, to.u - from.u, to.v - from.v, to.r - from.r, to.g - from.g, to.b - from.b, to.a - from.a};
+    return WarpVertex{
+        0, 0, to.u - from.u, to.v - from.v, to.r - from.r, to.g - from.g, to.b - from.b, to.a - from.a};
   };
   along1_ = diff(b, a);
   along2_ = diff(c, a);

@@ -140,11 +140,13 @@ void walkRows(const GridPolygon& polygon, Whole whole, Cut cut) {
   splitAtY(inside, static_cast<float>(grid.rows), &next, nullptr);
   if (next.empty()) return;
   int firstRow = 0, lastRow = 0;
-  cellRange(next, [](GridPoint p) { return p.y; }, grid.rows, firstRow, lastRow);
+  cellRange(
+      next, [](GridPoint p) { return p.y; }, grid.rows, firstRow, lastRow);
   peel(next, firstRow, lastRow, splitAtY, [&](const GridCorners& row, int j) {
     if (row.empty()) return;
     int first = 0, last = 0;
-    cellRange(row, [](GridPoint p) { return p.x; }, grid.columns, first, last);
+    cellRange(
+        row, [](GridPoint p) { return p.x; }, grid.columns, first, last);
     float bottomLeft, bottomRight, topLeft, topRight;
     int wholeFrom = last + 1, wholeTo = last + 1;
     if (spanAt(row, static_cast<float>(j), bottomLeft, bottomRight) &&

@@ -67,16 +67,19 @@ class PieceCutter {
   void addPiece(const GridCorners& piece) {
     if (piece.empty()) return;
     const int first = static_cast<int>(vertices_.size());
-    for (int k = 0; k < piece.count(); ++k) vertices_.push_back(polygon_.vertexAt(piece[k], offsetAt(piece[k])));
+    for (int k = 0; k < piece.count(); ++k)
+      vertices_.push_back(polygon_.vertexAt(piece[k], offsetAt(piece[k])));
     if (droppedAsClear(static_cast<std::size_t>(first))) return;
-    for (int k = 1; k + 1 < piece.count(); ++k) indices_.insert(indices_.end(), {first, first + k, first + k + 1});
+    for (int k = 1; k + 1 < piece.count(); ++k)
+      indices_.insert(indices_.end(), {first, first + k, first + k + 1});
   }
 
   void addCell(int i, int j) {
     if (hidden(i, j)) return;
     const int first = static_cast<int>(vertices_.size());
     const auto corner = [&](int ci, int cj) {
-      vertices_.push_back(polygon_.vertexAt({static_cast<float>(ci), static_cast<float>(cj)}, offsetOf(ci, cj)));
+      vertices_.push_back(
+          polygon_.vertexAt({static_cast<float>(ci), static_cast<float>(cj)}, offsetOf(ci, cj)));
     };
     corner(i, j);
     corner(i + 1, j);
@@ -96,8 +99,8 @@ class PieceCutter {
 
 }  // namespace
 
-void warpPolygon(const WarpVertex* corners, int count, const WarpGrid& grid, std::vector<WarpVertex>& vertices,
-                 std::vector<int>& indices, const WarpSkips& skips) {
+void warpPolygon(const WarpVertex* corners, int count, const WarpGrid& grid,
+                 std::vector<WarpVertex>& vertices, std::vector<int>& indices, const WarpSkips& skips) {
   const GridPolygon polygon(corners, count, grid);
   PieceCutter(polygon, vertices, indices, skips).run();
 }

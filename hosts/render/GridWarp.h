@@ -26,7 +26,7 @@ struct WarpSkips {
 // affine over it, through `grid`: triangles as index triples into `vertices`. What lies outside
 // the grid's rectangle is dropped, as a picture of it would be, and so is what `skips` says
 // would not show.
-void warpPolygon(const WarpVertex* corners, int count, const WarpGrid& grid, std::vector<WarpVertex>& vertices,
-                 std::vector<int>& indices, const WarpSkips& skips = {});
+void warpPolygon(const WarpVertex* corners, int count, const WarpGrid& grid,
+                 std::vector<WarpVertex>& vertices, std::vector<int>& indices, const WarpSkips& skips = {});
 
 }  // namespace tumbleroo::render

@@ -10,8 +10,14 @@ namespace tumbleroo::render {
 namespace {
 
 WarpVertex warpVertex(const eng::Vertex& v) {
-  return {v.x, v.y, v.u, v.v, static_cast<float>(v.color.r), static_cast<float>(v.color.g),
-          static_cast<float>(v.color.b), static_cast<float>(v.color.a)};
+  return {v.x,
+          v.y,
+          v.u,
+          v.v,
+          static_cast<float>(v.color.r),
+          static_cast<float>(v.color.g),
+          static_cast<float>(v.color.b),
+          static_cast<float>(v.color.a)};
 }
 
 // The corners around the quad: bottom left, bottom right, top right, top left.
@@ -21,7 +27,8 @@ std::array<WarpVertex, 4> aroundQuad(const eng::Quad& quad) {
 
 }  // namespace
 
-void GriddedQuads::open(const eng::DrawList& list, const eng::DrawCommand& gridBegin, CoverageCache& coverage) {
+void GriddedQuads::open(const eng::DrawList& list, const eng::DrawCommand& gridBegin,
+                        CoverageCache& coverage) {
   grids_.push_back({gridBegin.gridRect, gridBegin.gridX, gridBegin.gridY,
                     list.gridOffsets().data() + gridBegin.gridOffsetsFirst});
   if (grids_.size() == 1) findHiddenCells(list, &gridBegin, coverage);
@@ -31,7 +38,8 @@ void GriddedQuads::close() {
   if (!grids_.empty()) grids_.pop_back();
 }
 
-void GriddedQuads::cut(const eng::DrawList& list, const eng::DrawCommand& command, const TextureCoverage& coverage) {
+void GriddedQuads::cut(const eng::DrawList& list, const eng::DrawCommand& command,
+                       const TextureCoverage& coverage) {
   pieces_.clear();
   pieceIndices_.clear();
   if (grids_.empty()) return;

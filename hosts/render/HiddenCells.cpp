@@ -10,8 +10,8 @@ void HiddenCells::clear(const WarpGrid& grid) {
   lastCover_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
 }
 
-void HiddenCells::cover(const WarpVertex* corners, int count, const WarpGrid& grid, const TextureCoverage& texture,
-                        std::uint32_t quad) {
+void HiddenCells::cover(const WarpVertex* corners, int count, const WarpGrid& grid,
+                        const TextureCoverage& texture, std::uint32_t quad) {
   if (grid.columns != columns_ || grid.rows != rows_) return;
   const GridPolygon polygon(corners, count, grid);
   // Only whole cells cover; the parts cut out of the others are no cover.
@@ -19,8 +19,8 @@ void HiddenCells::cover(const WarpVertex* corners, int count, const WarpGrid& gr
       polygon,
       [&](int i, int j) {
         if (!texture.opaqueOver(polygon.cellTexture(i, j))) return;
-        lastCover_[static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(i)] =
-            quad + 1;
+        lastCover_[static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) +
+                   static_cast<std::size_t>(i)] = quad + 1;
       },
       [](const GridCorners&, int, int, int) {});
 }

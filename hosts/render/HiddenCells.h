@@ -22,7 +22,8 @@ class HiddenCells {
              std::uint32_t quad);
   // Whether a quad drawn after `quad` covers cell (i, j).
   bool hiddenAfter(int i, int j, std::uint32_t quad) const {
-    const std::size_t cell = static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(i);
+    const std::size_t cell =
+        static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(i);
     return cell < lastCover_.size() && lastCover_[cell] > quad + 1;
   }
 

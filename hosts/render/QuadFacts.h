@@ -17,12 +17,14 @@ inline TextureSpan spanOf(const eng::Quad& quad) {
 }
 
 inline bool fullAlpha(const eng::Quad& quad) {
-  return std::all_of(std::begin(quad.v), std::end(quad.v), [](const eng::Vertex& v) { return v.color.a == 255; });
+  return std::all_of(std::begin(quad.v), std::end(quad.v),
+                     [](const eng::Vertex& v) { return v.color.a == 255; });
 }
 
 // No corner with any alpha: the quad shows nothing in either blend.
 inline bool invisible(const eng::Quad& quad) {
-  return std::all_of(std::begin(quad.v), std::end(quad.v), [](const eng::Vertex& v) { return v.color.a == 0; });
+  return std::all_of(std::begin(quad.v), std::end(quad.v),
+                     [](const eng::Vertex& v) { return v.color.a == 0; });
 }
 
 // Opposite corners summing alike: position, texture and colour are affine over the whole quad,

@@ -26,7 +26,10 @@ TextureCoverage::TextureCoverage(int width, int height, const std::uint8_t* rgba
   for (int y = 0; y < height; ++y) {
     const std::size_t row = (static_cast<std::size_t>(y / kBlock) + 1) * stride + 1;
     for (int x = 0; x < width; ++x) {
-      const std::uint8_t alpha = rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3];
+      const std::uint8_t alpha =
+          rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+                   4 +
+               3];
       const std::size_t at = row + static_cast<std::size_t>(x / kBlock);
       if (alpha > 0) seen_[at] = 1;
       if (alpha < 255) seeThrough_[at] = 1;
@@ -37,7 +40,8 @@ TextureCoverage::TextureCoverage(int width, int height, const std::uint8_t* rgba
     Table& t = *table;
     for (std::size_t by = 1; by <= static_cast<std::size_t>(blocksHigh_); ++by) {
       for (std::size_t bx = 1; bx <= static_cast<std::size_t>(blocksWide_); ++bx) {
-        t[by * stride + bx] += t[(by - 1) * stride + bx] + t[by * stride + bx - 1] - t[(by - 1) * stride + bx - 1];
+        t[by * stride + bx] +=
+            t[(by - 1) * stride + bx] + t[by * stride + bx - 1] - t[(by - 1) * stride + bx - 1];
       }
     }
   }
@@ -52,7 +56,8 @@ TextureCoverage::Blocks TextureCoverage::reach(const TextureSpan& span) const {
   const auto last = [](float t, int size) {
     return std::clamp(static_cast<int>(std::floor(t * static_cast<float>(size) - 0.5f)) + 2, 0, size - 1);
   };
-  return {static_cast<std::size_t>(first(span.u0, width_) / kBlock), static_cast<std::size_t>(first(span.v0, height_) / kBlock),
+  return {static_cast<std::size_t>(first(span.u0, width_) / kBlock),
+          static_cast<std::size_t>(first(span.v0, height_) / kBlock),
           static_cast<std::size_t>(last(span.u1, width_) / kBlock) + 1,
           static_cast<std::size_t>(last(span.v1, height_) / kBlock) + 1};
 }

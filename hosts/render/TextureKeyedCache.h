@@ -14,7 +14,8 @@ namespace tumbleroo::render {
 // Whether the texture holds the RGBA8 pixels of its whole size: one that does not draws nothing.
 inline bool hasAllPixels(const eng::Texture& texture) {
   const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
-  return w > 0 && h > 0 && texture.getPixels().size() >= static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  return w > 0 && h > 0 &&
+         texture.getPixels().size() >= static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
 }
 
 template <class Made>

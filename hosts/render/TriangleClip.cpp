@@ -49,10 +49,14 @@ void clipTriangles(std::vector<WarpVertex>& vertices, const std::vector<int>& in
     }
     const WarpVertex triangle[3] = {at(a), at(b), at(c)};
     Corners p(triangle, 3), q;
-    keep(p, [&](const WarpVertex& v) { return v.x - box.x0; }, [&](WarpVertex& v) { v.x = box.x0; }, q);
-    keep(q, [&](const WarpVertex& v) { return box.x1 - v.x; }, [&](WarpVertex& v) { v.x = box.x1; }, p);
-    keep(p, [&](const WarpVertex& v) { return v.y - box.y0; }, [&](WarpVertex& v) { v.y = box.y0; }, q);
-    keep(q, [&](const WarpVertex& v) { return box.y1 - v.y; }, [&](WarpVertex& v) { v.y = box.y1; }, p);
+    keep(
+        p, [&](const WarpVertex& v) { return v.x - box.x0; }, [&](WarpVertex& v) { v.x = box.x0; }, q);
+    keep(
+        q, [&](const WarpVertex& v) { return box.x1 - v.x; }, [&](WarpVertex& v) { v.x = box.x1; }, p);
+    keep(
+        p, [&](const WarpVertex& v) { return v.y - box.y0; }, [&](WarpVertex& v) { v.y = box.y0; }, q);
+    keep(
+        q, [&](const WarpVertex& v) { return box.y1 - v.y; }, [&](WarpVertex& v) { v.y = box.y1; }, p);
     if (p.empty()) continue;
     const int first = static_cast<int>(vertices.size());
     for (int k = 0; k < p.count(); ++k) vertices.push_back(p[k]);

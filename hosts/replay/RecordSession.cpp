@@ -13,9 +13,9 @@ RecordSession::RecordSession(std::unique_ptr<RecordingWriter> writer, const core
                              core::GameInput& input)
     : writer_(std::move(writer)), frames_(frames), input_(input), answers_(*writer_, frames) {}
 
-std::unique_ptr<RecordSession> RecordSession::begin(const std::string& path, int surfaceWidth, int surfaceHeight,
-                                                    const core::FrameDriver& frames, core::GameInput& input,
-                                                    std::string& error) {
+std::unique_ptr<RecordSession> RecordSession::begin(const std::string& path, int surfaceWidth,
+                                                    int surfaceHeight, const core::FrameDriver& frames,
+                                                    core::GameInput& input, std::string& error) {
   Recording start;
   auto files = readStoreFiles(error);
   if (!files) return nullptr;
@@ -43,7 +43,9 @@ void RecordSession::stop() {
   unpinStampClock();
 }
 
-RecordSession::~RecordSession() { stop(); }
+RecordSession::~RecordSession() {
+  stop();
+}
 
 bool RecordSession::finish(std::string& error) {
   stop();

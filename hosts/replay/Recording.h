@@ -11,7 +11,7 @@
 namespace tumbleroo::replay {
 
 struct StoredFile {
-  std::string name;   // a plain file name in the writable directory
+  std::string name;  // a plain file name in the writable directory
   std::string bytes;
   bool operator==(const StoredFile&) const = default;
 };
@@ -21,13 +21,13 @@ struct Recording {
 
   // The C library generator's 48-bit state when the game started (seed48 order: low word first).
   std::array<unsigned short, 3> generator{};
-  std::time_t clock = 0;      // the stamp clock's seconds at frame 0
-  int surfaceWidth = 0;       // the surface the native init was given, pixels
+  std::time_t clock = 0;  // the stamp clock's seconds at frame 0
+  int surfaceWidth = 0;   // the surface the native init was given, pixels
   int surfaceHeight = 0;
   std::vector<StoredFile> files;  // the stores as the game found them
   std::vector<core::InputEvent> inputs;
   std::vector<PlatformAnswer> answers;
-  long frames = 0;            // director frames the run lasted
+  long frames = 0;  // director frames the run lasted
   bool operator==(const Recording&) const = default;
 };
 

@@ -127,10 +127,8 @@ constexpr Answer kYesNo[] = {
 };
 
 constexpr Line<AnswerKind, PlatformAnswer> kAnswerLines[] = {
-    {AnswerKind::PersonalBest, "personal", kPoints},
-    {AnswerKind::AllTimeBest, "all-time", kPoints},
-    {AnswerKind::Friends, "friends", kFriendsList},
-    {AnswerKind::FacebookLogin, "facebook", kYesNo},
+    {AnswerKind::PersonalBest, "personal", kPoints}, {AnswerKind::AllTimeBest, "all-time", kPoints},
+    {AnswerKind::Friends, "friends", kFriendsList},  {AnswerKind::FacebookLogin, "facebook", kYesNo},
     {AnswerKind::TwitterLogin, "twitter", kYesNo},
 };
 

@@ -21,7 +21,8 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
   std::size_t start = 0;
   while (true) {
     const std::size_t blank = line.find(' ', start);
-    fields.push_back(line.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
+    fields.push_back(
+        line.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
     if (blank == std::string_view::npos) return fields;
     start = blank + 1;
   }
@@ -30,8 +31,8 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
 bool isStoreName(std::string_view name) {
   if (name.empty() || name.size() > 64 || name.front() == '.') return false;
   for (const char c : name) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                       c == '_' || c == '-';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '.' || c == '_' || c == '-';
     if (!plain) return false;
   }
   return true;
@@ -139,7 +140,8 @@ class Parser {
     if (f.size() < 2 || !toLong(f[0], frame) || frame < 0) return "not an event line";
     if (frame < lastFrame_) return "the frames go backwards";
     if (frame > kMaxRecordingFrames) return "later than a recording can last (a day of frames)";
-    if (r_.inputs.size() + r_.answers.size() >= kMaxRecordingEvents) return "more events than a recording holds";
+    if (r_.inputs.size() + r_.answers.size() >= kMaxRecordingEvents)
+      return "more events than a recording holds";
     lastFrame_ = frame;
     if (f[1] == "answer") {
       PlatformAnswer answer;
@@ -169,11 +171,12 @@ class Parser {
 
   std::optional<Recording> finish(const std::vector<std::string_view>& f, std::string& error) {
     if (f.size() != 3 || !toLong(f[1], r_.frames) || r_.frames < lastFrame_ || f[2].size() != 16) {
-      return refuse(error, "want \"end\", the frames (no fewer than the last event's) and a 16-digit checksum");
+      return refuse(error,
+                    "want \"end\", the frames (no fewer than the last event's) and a 16-digit checksum");
     }
     if (r_.frames > kMaxRecordingFrames) {
-      return refuse(error, "the run lasts longer than a recording can (" + std::to_string(kMaxRecordingFrames) +
-                               " frames, a day)");
+      return refuse(error, "the run lasts longer than a recording can (" +
+                               std::to_string(kMaxRecordingFrames) + " frames, a day)");
     }
     if (f[2] != checksumText(checksum(text_.substr(0, lineStart_)))) {
       return refuse(error, "the checksum does not match (the file was changed after it was written)");

@@ -96,8 +96,12 @@ void RecordingWriter::writeStart(const Recording& start) {
   put(startText(start));
 }
 
-void RecordingWriter::write(const InputEvent& event) { put(lineOf(event)); }
-void RecordingWriter::write(const PlatformAnswer& answer) { put(lineOf(answer)); }
+void RecordingWriter::write(const InputEvent& event) {
+  put(lineOf(event));
+}
+void RecordingWriter::write(const PlatformAnswer& answer) {
+  put(lineOf(answer));
+}
 
 bool RecordingWriter::finish(long frames) {
   if (!file_) return false;

@@ -4,7 +4,8 @@ namespace tumbleroo::replay {
 
 ReplayAnswers::ReplayAnswers(std::vector<PlatformAnswer> answers, const core::FrameDriver& frames)
     : frames_(frames) {
-  for (PlatformAnswer& answer : answers) queues_[static_cast<std::size_t>(answer.kind)].answers.push_back(std::move(answer));
+  for (PlatformAnswer& answer : answers)
+    queues_[static_cast<std::size_t>(answer.kind)].answers.push_back(std::move(answer));
 }
 
 PlatformAnswer ReplayAnswers::take(AnswerKind kind) {
@@ -26,8 +27,12 @@ long ReplayAnswers::leftOver() const {
   return left;
 }
 
-int ReplayAnswers::personalHighScore() { return static_cast<int>(take(AnswerKind::PersonalBest).number); }
-int ReplayAnswers::allTimeHighScore() { return static_cast<int>(take(AnswerKind::AllTimeBest).number); }
+int ReplayAnswers::personalHighScore() {
+  return static_cast<int>(take(AnswerKind::PersonalBest).number);
+}
+int ReplayAnswers::allTimeHighScore() {
+  return static_cast<int>(take(AnswerKind::AllTimeBest).number);
+}
 
 std::optional<std::string> ReplayAnswers::friendsJson() {
   PlatformAnswer answer = take(AnswerKind::Friends);
@@ -35,7 +40,11 @@ std::optional<std::string> ReplayAnswers::friendsJson() {
   return std::move(answer.text);
 }
 
-bool ReplayAnswers::isFacebookLogin() { return take(AnswerKind::FacebookLogin).number != 0; }
-bool ReplayAnswers::isTwitterLogin() { return take(AnswerKind::TwitterLogin).number != 0; }
+bool ReplayAnswers::isFacebookLogin() {
+  return take(AnswerKind::FacebookLogin).number != 0;
+}
+bool ReplayAnswers::isTwitterLogin() {
+  return take(AnswerKind::TwitterLogin).number != 0;
+}
 
 }  // namespace tumbleroo::replay

@@ -32,7 +32,8 @@ class ReplayAnswers : public TXPlatformAnswers {
   PlatformAnswer take(AnswerKind kind);
 
   static constexpr std::size_t kKinds = 5;
-  static_assert(static_cast<std::size_t>(AnswerKind::TwitterLogin) + 1 == kKinds, "one queue per answer kind");
+  static_assert(static_cast<std::size_t>(AnswerKind::TwitterLogin) + 1 == kKinds,
+                "one queue per answer kind");
   struct Queue {
     std::vector<PlatformAnswer> answers;
     std::size_t next = 0;

@@ -33,15 +33,17 @@ void ReplaySession::feed(core::GameInput& input) {
   }
 }
 
-bool ReplaySession::finished() const { return static_cast<long>(frames_.framesRun()) >= recording_.frames; }
+bool ReplaySession::finished() const {
+  return static_cast<long>(frames_.framesRun()) >= recording_.frames;
+}
 
 std::string ReplaySession::drift() const {
   const long elsewhere = answers_.askedElsewhere();
   const long left = answers_.leftOver();
   if (elsewhere == 0 && left == 0) return {};
   return "the replay went its own way: " + std::to_string(elsewhere) +
-         " platform answers asked at other frames than recorded or beyond the recording, " + std::to_string(left) +
-         " recorded answers never asked for";
+         " platform answers asked at other frames than recorded or beyond the recording, " +
+         std::to_string(left) + " recorded answers never asked for";
 }
 
 }  // namespace tumbleroo::replay

@@ -47,8 +47,8 @@ JavaVM* startEmbeddedJvm(const EmbeddedJvmSettings& settings) {
   if (!create) return noJavaVM(libjvm + " has no JNI_CreateJavaVM");
 
   const std::string classPath =
-      "-Djava.class.path=" +
-      (settings.classPath.empty() ? core::installedPathOr(TXGAMEKIT_JAR_FROM_BIN, TXGAMEKIT_CLASS_DIR)
+      "-Djava.class.path=" + (settings.classPath.empty()
+                                  ? core::installedPathOr(TXGAMEKIT_JAR_FROM_BIN, TXGAMEKIT_CLASS_DIR)
                                   : settings.classPath);
   const std::string dataDir = "-Dtxgamekit.dataDir=" + settings.writableDir;
   const std::string mode = "-Dtxgamekit.mode=desktop";

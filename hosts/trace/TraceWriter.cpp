@@ -126,7 +126,8 @@ void TraceWriter::onScene(const std::string& name, int mode) {
   end();
 }
 
-void TraceWriter::onFrame(float speed, float zoom, float scale, const std::vector<float>& targets, bool hitStop) {
+void TraceWriter::onFrame(float speed, float zoom, float scale, const std::vector<float>& targets,
+                          bool hitStop) {
   begin("frame");
   addFloat("speed", speed);
   addFloat("zoom", zoom);

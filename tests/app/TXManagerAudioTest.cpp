@@ -1,5 +1,3 @@
-#include "app/TXManagerAudio.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "TXLibrary/storage/TXDBManager.h"
+#include "app/TXManagerAudio.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineTest.h"
 

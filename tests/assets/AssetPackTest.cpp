@@ -109,17 +109,27 @@ TEST_F(AssetPackTest, PicturesHaveTheSizesTheirLayoutsNeed) {
     int width, height;
   };
   const Expected pictures[] = {
-      {"main_bar_btn.png", 480, 70},       {"tx_hero_quokkin.png", 150, 150},
-      {"txsprite_hammer.png", 60, 24},     {"ig_ground.png", 480, 64},
+      {"main_bar_btn.png", 480, 70},
+      {"tx_hero_quokkin.png", 150, 150},
+      {"txsprite_hammer.png", 60, 24},
+      {"ig_ground.png", 480, 64},
       {"ig_m_ground.png", 480, 100},
-      {"ig_items.png", 256, 64},           {"txsprite_globe_ani.png", 400, 20},
-      {"txsprite_indicator.png", 198, 22}, {"mm_bar_scoreboard_a_l.png", 228, 30},
-      {"friends_menu_a_m.png", 350, 35},   {"help_p1.png", 300, 200},
-      {"help_p2.png", 300, 200},           {"Default.png", 320, 480},
-      {"score_bar_bg.png", 480, 30},       {"result_bg.png", 480, 320},
-      {"main_ad_android.png", 320, 50},    {"stamp_zone.png", 100, 320},
-      {"mm_expansion_bg.png", 70, 34},     {"result_main_btn.png", 90, 40},
-      {"result_store_btn.png", 90, 40},    {"result_retry_btn.png", 90, 40},
+      {"ig_items.png", 256, 64},
+      {"txsprite_globe_ani.png", 400, 20},
+      {"txsprite_indicator.png", 198, 22},
+      {"mm_bar_scoreboard_a_l.png", 228, 30},
+      {"friends_menu_a_m.png", 350, 35},
+      {"help_p1.png", 300, 200},
+      {"help_p2.png", 300, 200},
+      {"Default.png", 320, 480},
+      {"score_bar_bg.png", 480, 30},
+      {"result_bg.png", 480, 320},
+      {"main_ad_android.png", 320, 50},
+      {"stamp_zone.png", 100, 320},
+      {"mm_expansion_bg.png", 70, 34},
+      {"result_main_btn.png", 90, 40},
+      {"result_store_btn.png", 90, 40},
+      {"result_retry_btn.png", 90, 40},
   };
   for (const Expected& p : pictures) {
     const eng::DecodedImage image = decode(p.name);
@@ -206,11 +216,14 @@ TEST_F(AssetPackTest, PicturesAreLargeEnoughForThePlacesTheLayoutsGiveThem) {
       {"game_name.png", 1, 380, 1, 320,
        "scaled 0.3 about the title layer's centre at x 495 (friends and shop), it ends inside the screen"},
       {"shop_display_bg.png", 1, 129, 50, 86,
-       "anchored at (0.46, -0.18) at (410, 218), it ends inside the screen's right and top edges, and its coin "
+       "anchored at (0.46, -0.18) at (410, 218), it ends inside the screen's right and top edges, and its "
+       "coin "
        "row (25 to 45 above its bottom) lies above the ink of the raised menu bar's buttons (y 252)"},
-      {"cell_icon_bg.png", 1, 40, 1, 80, "centred 20 points left of the screen on a shop row, no sliver of it shows"},
+      {"cell_icon_bg.png", 1, 40, 1, 80,
+       "centred 20 points left of the screen on a shop row, no sliver of it shows"},
       {"cell_btn_1.png", 44, 48, 1, 80,
-       "centred at x 210 on a shop row, it holds \"Trade\" and starts a few points after \"70 gems -> 1200 coins\" "
+       "centred at x 210 on a shop row, it holds \"Trade\" and starts a few points after \"70 gems -> 1200 "
+       "coins\" "
        "(to x 183)"},
   };
   for (const Room& r : rooms) {
@@ -229,7 +242,9 @@ TEST_F(AssetPackTest, DialogPopupShowsItsTitleBarAndCarriesWhiteText) {
   const int w = popup.width, h = popup.height;
   const int left = 240 - w / 2, top = 160 + h / 2, bottom = 160 - h / 2;  // screen points, y up
   // A rectangle of the screen as a region of the picture.
-  auto onScreen = [&](int x0, int y0, int x1, int y1) { return Region{x0 - left, top - y1, x1 - x0, y1 - y0}; };
+  auto onScreen = [&](int x0, int y0, int x1, int y1) {
+    return Region{x0 - left, top - y1, x1 - x0, y1 - y0};
+  };
 
   EXPECT_LT(meanAlpha(popup, onScreen(100, h - 35, 380, h + 5)), 0.25) << "the popup hides the title bar";
   const struct {
@@ -258,8 +273,8 @@ TEST_F(AssetPackTest, FriendsHeadingShowsUnderTheRaisedMenuBar) {
   // Bar rows (from its top) from the one at the heading's top down to the bar's bottom.
   const int firstRow = kBarY + bar.height - headingTop;
   const Region over{kHeadingX, firstRow, heading.width, bar.height - firstRow};
-  EXPECT_LT(meanAlpha(bar, over), 0.01) << "the bar's buttons cover the heading's top "
-                                        << bar.height - firstRow << " rows";
+  EXPECT_LT(meanAlpha(bar, over), 0.01)
+      << "the bar's buttons cover the heading's top " << bar.height - firstRow << " rows";
 }
 
 // Each region a layout cuts out must show something.
@@ -402,8 +417,8 @@ TEST_F(AssetPackTest, NewBestStampLeavesAFiveDigitScoreReadableWhereverItLands) 
   const eng::DecodedImage page = decode("font_r.png");
   const BitmapLine line = layOut("88888");
   struct FillPoint {
-    eng::Point at;        // screen points
-    double box[3];        // the card under it, 0 to 1
+    eng::Point at;  // screen points
+    double box[3];  // the card under it, 0 to 1
   };
   std::vector<std::vector<FillPoint>> digits;
   for (const eng::PlacedGlyph& g : line.glyphs) {
@@ -413,12 +428,14 @@ TEST_F(AssetPackTest, NewBestStampLeavesAFiveDigitScoreReadableWhereverItLands) 
         const int px = static_cast<int>(g.source.origin.x) + x, py = static_cast<int>(g.source.origin.y) + y;
         const std::uint8_t* p = &page.rgba[(static_cast<std::size_t>(py) * page.width + px) * 4];
         if (p[3] < 200 || p[0] < 200) continue;  // the dark rim or nothing
-        const eng::Point local{g.local.origin.x + x + 0.5f, g.local.origin.y + g.local.size.height - y - 0.5f};
+        const eng::Point local{g.local.origin.x + x + 0.5f,
+                               g.local.origin.y + g.local.size.height - y - 0.5f};
         const eng::Point at{kCentreX + kScale * (local.x - line.size.width / 2),
                             kCentreY + kScale * (local.y - line.size.height / 2)};
         const std::uint8_t* under =
             &card.rgba[(static_cast<std::size_t>(320 - 1 - static_cast<int>(at.y)) * card.width +
-                        static_cast<int>(at.x)) * 4];
+                        static_cast<int>(at.x)) *
+                       4];
         fill.push_back({at, {under[0] / 255.0, under[1] / 255.0, under[2] / 255.0}});
       }
     }

@@ -32,7 +32,8 @@ class DisplayLayerTest : public StageTest {
   std::vector<Node*> popups() const {
     std::vector<Node*> out;
     for (const Ref<Node>& child : hud->getChildren()) {
-      if (child.get() != hud->getScoreLabel() && child.get() != hud->getSpeedLabel()) out.push_back(child.get());
+      if (child.get() != hud->getScoreLabel() && child.get() != hud->getSpeedLabel())
+        out.push_back(child.get());
     }
     return out;
   }
@@ -42,7 +43,8 @@ class DisplayLayerTest : public StageTest {
   // A bitmap font of the given characters as 4 × 4 blocks of one page, "blocks.png" (a missing
   // picture, drawn as a placeholder), saved as `name` where labels made afterwards find it.
   void writeBlockFont(const std::string& name, const std::string& characters) {
-    std::string fnt = "common lineHeight=10 base=8 scaleW=64 scaleH=64 pages=1\npage id=0 file=\"blocks.png\"\n";
+    std::string fnt =
+        "common lineHeight=10 base=8 scaleW=64 scaleH=64 pages=1\npage id=0 file=\"blocks.png\"\n";
     fnt += "chars count=" + std::to_string(characters.size()) + "\n";
     for (const char c : characters) {
       fnt += "char id=" + std::to_string(static_cast<unsigned char>(c)) +
@@ -231,10 +233,10 @@ TEST_F(DisplayLayerTest, SpeedLabelIsRedWhenTheMultiplierRoseAndBlueOtherwise) {
     Color3B color;
   };
   // The first call of a game always counts as a rise.
-  for (const Case& c : {Case{1.0f, "Speed : 1.00", rose}, Case{1.0f, "Speed : 1.00", held},
-                        Case{1.05f, "Speed : 1.05", rose}, Case{1.25f, "Speed : 1.25", rose},
-                        Case{1.22f, "Speed : 1.22", held}, Case{1.22f, "Speed : 1.22", held},
-                        Case{3.456f, "Speed : 3.46", rose}}) {
+  for (const Case& c :
+       {Case{1.0f, "Speed : 1.00", rose}, Case{1.0f, "Speed : 1.00", held}, Case{1.05f, "Speed : 1.05", rose},
+        Case{1.25f, "Speed : 1.25", rose}, Case{1.22f, "Speed : 1.22", held},
+        Case{1.22f, "Speed : 1.22", held}, Case{3.456f, "Speed : 3.46", rose}}) {
     SCOPED_TRACE(c.text);
     hud->setSpeedLabel(c.multiplier);
     EXPECT_EQ(hud->getSpeedLabel()->getString(), c.text);

@@ -4,6 +4,8 @@
 
 namespace tumbleroo::test {
 
-inline int framesFor(double seconds) { return static_cast<int>(std::lround(seconds * 60)); }
+inline int framesFor(double seconds) {
+  return static_cast<int>(std::lround(seconds * 60));
+}
 
 }  // namespace tumbleroo::test

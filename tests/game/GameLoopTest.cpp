@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "TXLibrary/menu/TXMainScene.h"
 #include "engine/base/Containers.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Scheduler.h"
 #include "game/StartScene.h"
 #include "game/TXSpriteHero.h"
-#include "TXLibrary/menu/TXMainScene.h"
 #include "tests/game/FakePlatform.h"
 #include "tests/game/GamePlayTest.h"
 #include "tests/game/GeneratorSearch.h"
@@ -25,7 +25,9 @@ namespace {
 
 using namespace eng;
 
-float timeScale() { return Director::shared()->getScheduler()->getTimeScale(); }
+float timeScale() {
+  return Director::shared()->getScheduler()->getTimeScale();
+}
 
 TXMainScene* runningMainScene() {
   Scene* running = Director::shared()->getRunningScene();

@@ -40,11 +40,17 @@ Sprite* GamePlayTest::addTarget(float x, int tag) {
   return target;
 }
 
-void GamePlayTest::clearLane() { game->getTargetLane()->getNodeBatch()->removeAllChildrenWithCleanup(true); }
+void GamePlayTest::clearLane() {
+  game->getTargetLane()->getNodeBatch()->removeAllChildrenWithCleanup(true);
+}
 
-void GamePlayTest::keepFrameLoopOffTargets() { addTarget(700)->setVisible(false); }
+void GamePlayTest::keepFrameLoopOffTargets() {
+  addTarget(700)->setVisible(false);
+}
 
-float GamePlayTest::timingX(float d) const { return game->getTimingPosition().x + d; }
+float GamePlayTest::timingX(float d) const {
+  return game->getTimingPosition().x + d;
+}
 
 void GamePlayTest::tapAt(Point p) {
   host.tap(p);
@@ -68,8 +74,12 @@ int GamePlayTest::waitUntilTapsAreTaken() {
   return frames;
 }
 
-ParticleSystem* GamePlayTest::debrisBurst() const { return burstAtZ(game, 0); }
-ParticleSystem* GamePlayTest::hitBurst() const { return burstAtZ(game, kHitBurstZ); }
+ParticleSystem* GamePlayTest::debrisBurst() const {
+  return burstAtZ(game, 0);
+}
+ParticleSystem* GamePlayTest::hitBurst() const {
+  return burstAtZ(game, kHitBurstZ);
+}
 
 std::string GamePlayTest::newestPercentPopup() const {
   const auto& children = game->getHud()->getChildren();
@@ -86,7 +96,8 @@ std::string GamePlayTest::newestPointsPopup() const {
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* label = dynamic_cast<LabelBMFont*>(it->get());
     // The points pop up at z 0, behind the percent pop-ups.
-    if (!label || label->getZOrder() != 0 || label == hud->getScoreLabel() || label == hud->getSpeedLabel()) continue;
+    if (!label || label->getZOrder() != 0 || label == hud->getScoreLabel() || label == hud->getSpeedLabel())
+      continue;
     return label->getString();
   }
   return {};
@@ -106,6 +117,8 @@ std::vector<std::string> GamePlayTest::newestComboPopup() const {
   return {};
 }
 
-Sprite* GamePlayTest::heroArm() const { return game->getHero()->getBody()->getFrontArm(); }
+Sprite* GamePlayTest::heroArm() const {
+  return game->getHero()->getBody()->getFrontArm();
+}
 
 }  // namespace tumbleroo::test

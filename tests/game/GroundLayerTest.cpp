@@ -45,22 +45,26 @@ TEST_F(GroundLayerTest, TilingFollowsTheStepFrameByFrame) {
   };
   const float q = w / 4;
   const std::vector<Case> cases = {
-      {"still strip stops adding once the rightmost starts at 2w", 0,
+      {"still strip stops adding once the rightmost starts at 2w",
+       0,
        {{-w, 0, w}, {-w, 0, w, 2 * w}, {-w, 0, w, 2 * w}, {-w, 0, w, 2 * w}}},
-      {"slow strip: three tiles in three frames, then none", 1,
+      {"slow strip: three tiles in three frames, then none",
+       1,
        {{-w - 1, -1, w - 1},
         {-w - 2, -2, w - 2, 2 * w - 2},
         {-w - 3, -3, w - 3, 2 * w - 3, 3 * w - 3},
         {-w - 4, -4, w - 4, 2 * w - 4, 3 * w - 4}}},
       // At exactly w/4 the fourth frame's rightmost lands on 2w, and the leftmost on -2w: both stay.
-      {"a quarter tile per frame", q,
+      {"a quarter tile per frame",
+       q,
        {{-w - q, -q, w - q},
         {-w - 2 * q, -2 * q, w - 2 * q, 2 * w - 2 * q},
         {-w - 3 * q, -3 * q, w - 3 * q, 2 * w - 3 * q, 3 * w - 3 * q},
         {-2 * w, -4 * q, w - 4 * q, 2 * w - 4 * q, 3 * w - 4 * q},
         {-5 * q, w - 5 * q, 2 * w - 5 * q, 3 * w - 5 * q, 4 * w - 5 * q}}},
       // Here the leftmost passes -2w in the same fourth frame and goes.
-      {"just over a quarter: the fourth frame adds too", 300,
+      {"just over a quarter: the fourth frame adds too",
+       300,
        {{-w - 300, -300, w - 300},
         {-w - 600, -600, w - 600, 2 * w - 600},
         {-w - 900, -900, w - 900, 2 * w - 900, 3 * w - 900},
@@ -142,7 +146,8 @@ TEST_F(GroundLayerTest, NearStripsWithoutGameSceneLogAndStayStill) {
   scene->addChild(middleStrip);
   step(5);
   EXPECT_EQ(log.count("no game scene"), 2u) << log.dump();
-  for (const GroundStrip* strip : {static_cast<GroundStrip*>(nearStrip), static_cast<GroundStrip*>(middleStrip)}) {
+  for (const GroundStrip* strip :
+       {static_cast<GroundStrip*>(nearStrip), static_cast<GroundStrip*>(middleStrip)}) {
     EXPECT_FLOAT_EQ(strip->getTileWidth(), 480);
     EXPECT_EQ(tileXs(strip), (std::vector<float>{-480, 0, 480, 960}));
   }

@@ -14,7 +14,9 @@ namespace {
 
 using namespace eng;
 
-bool shaking(const StartScene* game) { return game->grid() != nullptr && game->grid()->active; }
+bool shaking(const StartScene* game) {
+  return game->grid() != nullptr && game->grid()->active;
+}
 
 // The grids the last frame drew through, by their rectangles.
 std::vector<Rect> gridsDrawn() {
@@ -89,7 +91,7 @@ TEST_F(GamePlayTest, TheDebrisBurstsAtTheTimingPointAndIsSweptLeftATopHitExplode
   EXPECT_NEAR(hitStart.x, 160, 6);
   EXPECT_NEAR(hitStart.y, 60, 6);
   while (game->getIsHitStop()) step(1);  // 0.07 s of the stones' time in slow motion
-  step(framesFor(0.13));                  // then at full speed: 0.2 s of flight, most still alive
+  step(framesFor(0.13));                 // then at full speed: 0.2 s of flight, most still alive
   const Point hitLater = meanStone(hitBurst());
   EXPECT_NEAR(hitLater.x, 160, 15) << "flying out evenly, pulled nowhere";
   EXPECT_NEAR(hitLater.y, 60, 15);

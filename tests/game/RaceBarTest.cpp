@@ -95,7 +95,8 @@ std::string friendName(int i) {
 
 std::vector<FakeFriend> numberedFriends(int count, const std::function<long(int)>& scoreOf) {
   std::vector<FakeFriend> friends;
-  for (int i = 0; i < count; ++i) friends.push_back({std::to_string(i), friendName(i), std::to_string(scoreOf(i))});
+  for (int i = 0; i < count; ++i)
+    friends.push_back({std::to_string(i), friendName(i), std::to_string(scoreOf(i))});
   return friends;
 }
 
@@ -245,7 +246,8 @@ TEST_F(RaceBarTest, ConfettiForAFriendAtOrAboveThePersonalBest) {
     // the personal best's own banner brings confetti too.
     std::vector<unsigned> particles;
   };
-  const Case cases[] = {{"499", {500}, false, {}}, {"500", {501}, true, {150}}, {"600", {550, 601}, true, {150, 150}}};
+  const Case cases[] = {
+      {"499", {500}, false, {}}, {"500", {501}, true, {150}}, {"600", {550, 601}, true, {150, 150}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.friendScore);
     recorder.races.clear();
@@ -265,14 +267,15 @@ TEST_F(RaceBarTest, ConfettiForAFriendAtOrAboveThePersonalBest) {
 TEST_F(RaceBarTest, HundredsOfFriendsOvertakenAtOnceShowTheFirstBannersWithOneConfetti) {
   constexpr int kEach = 300;
   // Two crowds above the personal best: 600 to 700 and 900 to 1000.
-  TXDisplayScore* bar = makeBar(500, 2000, numberedFriends(2 * kEach, [](int i) {
-                                  return (i < kEach ? 600L : 900L) + (i % kEach) / 3;
-                                }));
+  TXDisplayScore* bar =
+      makeBar(500, 2000,
+              numberedFriends(2 * kEach, [](int i) { return (i < kEach ? 600L : 900L) + (i % kEach) / 3; }));
   constexpr auto kMost = static_cast<std::size_t>(TXDisplayScore::kMostBannersPerChange);
   LogCapture log;
   bar->setScore(800);
   std::vector<std::string> shown = {"Achieved a new high score"};
-  for (std::size_t i = 0; i + 1 < kMost; ++i) shown.push_back("Outstripped the " + friendName(static_cast<int>(i)));
+  for (std::size_t i = 0; i + 1 < kMost; ++i)
+    shown.push_back("Outstripped the " + friendName(static_cast<int>(i)));
   EXPECT_EQ(bannerTexts(bar), shown);
   EXPECT_EQ(log.count("281 banners of the score 800 not shown"), 1u) << log.dump();
   ASSERT_EQ(recorder.races.size(), 1u + kEach);
@@ -411,7 +414,8 @@ TEST_F(RaceBarTest, EveryFriendHasItsOwnMarkAndNameFromTheStartUntilOvertaken) {
     int total;                         // passes the friends below it
   };
   const Case cases[] = {
-      {"four within 30 points and one far ahead", 3000, 5, [](int i) { return i < 4 ? 1000L + 10 * i : 2500L; }, 1015},
+      {"four within 30 points and one far ahead", 3000, 5,
+       [](int i) { return i < 4 ? 1000L + 10 * i : 2500L; }, 1015},
       {"two hundred, five points apart", 1000, 200, [](int i) { return 995L - 5 * i; }, 300},
   };
   for (const Case& c : cases) {

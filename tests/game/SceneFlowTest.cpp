@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "TXLibrary/menu/TXMainScene.h"
 #include "app/NativeInit.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
@@ -16,9 +17,8 @@
 #include "game/StartScene.h"
 #include "game/TXSpriteHero.h"
 #include "game/TXSpriteHeroParts.h"
-#include "TXLibrary/menu/TXMainScene.h"
-#include "tests/game/FrameCount.h"
 #include "tests/engine/graphics/PngTestFiles.h"
+#include "tests/game/FrameCount.h"
 #include "tests/game/GamePlayTest.h"
 #include "tests/support/EngineTest.h"
 

@@ -16,8 +16,8 @@ namespace {
 // Runs tumbleroo-sim with the options and a trace file; the trace's lines, or a failure.
 std::vector<std::string> runSim(const TempDir& dir, const std::string& options, const std::string& name) {
   const std::string trace = dir.file(name + ".jsonl");
-  const std::string command = std::string("'") + TUMBLEROO_SIM + "' " + options + " --trace '" + trace + "' 2>'" +
-                              dir.file(name + ".err") + "'";
+  const std::string command = std::string("'") + TUMBLEROO_SIM + "' " + options + " --trace '" + trace +
+                              "' 2>'" + dir.file(name + ".err") + "'";
   const int status = std::system(command.c_str());
   EXPECT_EQ(status, 0) << command;
   std::ifstream in(trace, std::ios::binary);
@@ -73,7 +73,9 @@ TEST_P(SimDeterminismTest, TheSameSeedAndBotGiveTheSameTraceByteForByte) {
 }
 
 const char* const kRunNames[] = {"one_game", "three_games_with_stamps", "three_games_beating_the_bests"};
-std::string runName(const ::testing::TestParamInfo<const char*>& param) { return kRunNames[param.index]; }
+std::string runName(const ::testing::TestParamInfo<const char*>& param) {
+  return kRunNames[param.index];
+}
 
 INSTANTIATE_TEST_SUITE_P(Runs, SimDeterminismTest,
                          ::testing::Values("--seed 7 --bot-random 3",

@@ -101,7 +101,8 @@ TEST_F(StampLayerTest, LaunchesOneToThreeItemsThatFlyLongerTheLaterTheyLeave) {
     const std::vector<float>& durations = observer.launches.back();
     ASSERT_EQ(durations.size(), static_cast<std::size_t>(count));
     // At multiplier 1.0: 2.5, 3.0 and 3.5 s.
-    for (std::size_t i = 0; i < durations.size(); ++i) EXPECT_FLOAT_EQ(durations[i], 2.5f + 0.5f * static_cast<float>(i));
+    for (std::size_t i = 0; i < durations.size(); ++i)
+      EXPECT_FLOAT_EQ(durations[i], 2.5f + 0.5f * static_cast<float>(i));
   }
 }
 
@@ -228,7 +229,8 @@ TEST_F(StampLayerTest, EachCollectedItemAddsTheTruncatedBonusAndShowsIt) {
       ASSERT_FALSE(observer.bonuses.empty());
       EXPECT_EQ(observer.bonuses.back(), c.bonus);
       EXPECT_EQ(newestHudPopup(), std::to_string(c.bonus));
-      EXPECT_EQ(game->getHud()->getScoreLabel()->getString(), "Score : " + std::to_string(game->getTotalScore()));
+      EXPECT_EQ(game->getHud()->getScoreLabel()->getString(),
+                "Score : " + std::to_string(game->getTotalScore()));
     }
   }
 }
@@ -358,7 +360,8 @@ TEST_F(StampLayerTest, TheItemsOnTheStripFadeInWithIt) {
     const std::vector<int> stripDrawn = alphasDrawnWith(strip);
     ASSERT_EQ(stripDrawn.size(), 1u);
     // One quad of each part per item, each as transparent as the strip.
-    for (const Texture* part : itemParts) EXPECT_EQ(alphasDrawnWith(part), std::vector<int>(3, stripDrawn.front()));
+    for (const Texture* part : itemParts)
+      EXPECT_EQ(alphasDrawnWith(part), std::vector<int>(3, stripDrawn.front()));
   }
   EXPECT_EQ(alphasDrawnWith(strip), std::vector<int>{255});
 }

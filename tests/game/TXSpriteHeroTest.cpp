@@ -21,8 +21,9 @@ struct Pose {
     const TXSpriteHeroHead* head = hero->getHead();
     const TXSpriteHeroLeg* leg = hero->getLeg();
     Pose pose;
-    for (const Node* sprite : std::vector<const Node*>{head->getHeadSprite(), head->getBackPiece(), head->getFrontPiece(),
-                                                       hero->getBody()->getTorso(), leg->getBackLeg(), leg->getFrontLeg()}) {
+    for (const Node* sprite :
+         std::vector<const Node*>{head->getHeadSprite(), head->getBackPiece(), head->getFrontPiece(),
+                                  hero->getBody()->getTorso(), leg->getBackLeg(), leg->getFrontLeg()}) {
       pose.positions.push_back(sprite->getPosition());
       pose.rotations.push_back(sprite->getRotation());
     }
@@ -93,16 +94,17 @@ TEST_F(TXSpriteHeroTest, EveryIdleLoopMovesByItsAmplitudeOnItsPeriod) {
   struct Case {
     float factor;
     int frames;
-    float headY;      // head offset 35, down 7 in the first half second at pace 1.0, back in the next
-    float torsoY;     // body offset 10, down 5 and back on the same second
-    float backPiece;  // to -30 in 0.4 s, back to 0 in 1.2 s
-    float frontPiece; // to -30 in 0.8 s, back to 0 in 0.8 s
-    float backLeg;    // 0 to 45 in the first second, then to -45 in the next
-    float frontLeg;   // the mirror of the back leg
+    float headY;       // head offset 35, down 7 in the first half second at pace 1.0, back in the next
+    float torsoY;      // body offset 10, down 5 and back on the same second
+    float backPiece;   // to -30 in 0.4 s, back to 0 in 1.2 s
+    float frontPiece;  // to -30 in 0.8 s, back to 0 in 0.8 s
+    float backLeg;     // 0 to 45 in the first second, then to -45 in the next
+    float frontLeg;    // the mirror of the back leg
   };
-  for (const Case& c : {Case{1, 12, 32.2f, 8, -15, -7.5f, 9, -9}, Case{1, 30, 28, 5, -27.5f, -18.75f, 22.5f, -22.5f},
-                        Case{1, 60, 35, 10, -15, -22.5f, 45, -45}, Case{2, 30, 35, 10, -15, -22.5f, 45, -45},
-                        Case{2, 60, 35, 10, -30, -15, -45, 45}, Case{2, 75, 28, 5, -17.5f, -26.25f, 0, 0}}) {
+  for (const Case& c :
+       {Case{1, 12, 32.2f, 8, -15, -7.5f, 9, -9}, Case{1, 30, 28, 5, -27.5f, -18.75f, 22.5f, -22.5f},
+        Case{1, 60, 35, 10, -15, -22.5f, 45, -45}, Case{2, 30, 35, 10, -15, -22.5f, 45, -45},
+        Case{2, 60, 35, 10, -30, -15, -45, 45}, Case{2, 75, 28, 5, -17.5f, -26.25f, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << c.factor << " × " << c.frames);
     TXSpriteHero* hero = addHero();
     hero->setSpeed(c.factor);
@@ -125,12 +127,9 @@ TEST_F(TXSpriteHeroTest, EverySwingRestartsFromMinusNinetyAndEndsAtMinusThreeSix
     std::vector<int> framesBetweenSwings;  // after each swing; the last one is allowed to finish
   };
   const std::vector<Case> cases = {
-      {"one swing", 1, {}},
-      {"cut off half way", 1, {9}},
-      {"cut off at once", 1, {1}},
-      {"many, some cut off", 1, {1, 3, 18, 5, 30, 2, 17}},
-      {"idle loops frozen", 0, {4}},
-      {"idle loops fast", 3, {10}},
+      {"one swing", 1, {}},          {"cut off half way", 1, {9}},
+      {"cut off at once", 1, {1}},   {"many, some cut off", 1, {1, 3, 18, 5, 30, 2, 17}},
+      {"idle loops frozen", 0, {4}}, {"idle loops fast", 3, {10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

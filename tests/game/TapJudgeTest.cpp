@@ -20,7 +20,9 @@ namespace {
 
 using namespace eng;
 
-float timeScale() { return Director::shared()->getScheduler()->getTimeScale(); }
+float timeScale() {
+  return Director::shared()->getScheduler()->getTimeScale();
+}
 
 std::size_t hammerHits(const RecordingSoundEngine& sound) {
   std::size_t hits = 0;
@@ -40,7 +42,9 @@ std::string distanceName(float d) {
 }
 
 // A swing sets the arm to -90° and turns it on toward -360°; a test parks it at 0 first.
-bool swungSinceParked(const Sprite* arm) { return arm->getRotation() <= -90; }
+bool swungSinceParked(const Sprite* arm) {
+  return arm->getRotation() <= -90;
+}
 
 struct GradeCase {
   float d;  // from the timing x; negative: the target is behind it
@@ -70,7 +74,9 @@ const GradeCase kGrades[] = {
     {49.9f, 5, 20, 12 / 1.8f, 0.4f / 1.8f, 1.2f, 0, 0},
 };
 
-void PrintTo(const GradeCase& c, std::ostream* out) { *out << "d " << c.d; }
+void PrintTo(const GradeCase& c, std::ostream* out) {
+  *out << "d " << c.d;
+}
 
 class GradeTest : public GamePlayTest, public ::testing::WithParamInterface<GradeCase> {};
 
@@ -210,7 +216,9 @@ struct LockCase {
   bool secondTaken;
 };
 
-void PrintTo(const LockCase& c, std::ostream* out) { *out << "d " << c.firstD << ", " << c.gapFrames << " frames"; }
+void PrintTo(const LockCase& c, std::ostream* out) {
+  *out << "d " << c.firstD << ", " << c.gapFrames << " frames";
+}
 
 class TapLockTest : public GamePlayTest, public ::testing::WithParamInterface<LockCase> {};
 
@@ -231,12 +239,10 @@ TEST_P(TapLockTest, ASecondTapInsideHalfASecondOfSchedulerTimeIsIgnoredWithoutAS
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, TapLockTest,
-                         ::testing::Values(LockCase{30, 18, false},  // 0.3 s
-                                           LockCase{5, 18, false},
-                                           LockCase{30, 33, true},   // 0.55 s
+                         ::testing::Values(LockCase{30, 18, false},                         // 0.3 s
+                                           LockCase{5, 18, false}, LockCase{30, 33, true},  // 0.55 s
                                            // The hit-stop's 0.3 time scale stretches the lock.
-                                           LockCase{5, 33, false},
-                                           LockCase{5, 48, true}),
+                                           LockCase{5, 33, false}, LockCase{5, 48, true}),
                          [](const auto& param) {
                            return distanceName(param.param.firstD) + "_then_" +
                                   std::to_string(param.param.gapFrames) + "_frames";
@@ -270,7 +276,7 @@ TEST_F(GamePlayTest, StampTagsTenToFourteenOpenTheBonusModeOnlyWhenNoneIsOpen) {
     bool alreadyOpen;
     bool opens;
   };
-  const Case cases[] = {{10, false, true}, {14, false, true}, {9, false, false},
+  const Case cases[] = {{10, false, true},  {14, false, true}, {9, false, false},
                         {15, false, false}, {0, false, false}, {10, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "tag " << c.tag << ", already open " << c.alreadyOpen);
@@ -296,7 +302,9 @@ struct BonusCase {
   int added;
 };
 
-void PrintTo(const BonusCase& c, std::ostream* out) { *out << "multiplier " << c.multiplier; }
+void PrintTo(const BonusCase& c, std::ostream* out) {
+  *out << "multiplier " << c.multiplier;
+}
 
 class BonusTest : public GamePlayTest, public ::testing::WithParamInterface<BonusCase> {};
 

@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool isFont(const fs::path& file) { return file.extension() == ".fnt" || file.extension() == ".ttf"; }
+bool isFont(const fs::path& file) {
+  return file.extension() == ".fnt" || file.extension() == ".ttf";
+}
 
 struct Damage {
   const char* what;
@@ -35,7 +37,8 @@ class DamagedAssetsTest : public SessionTest {
       std::string bytes;
       ASSERT_TRUE(eng::FileUtils::readFile(entry.path().string(), bytes));
       if (const auto damaged = damage.apply(entry.path(), bytes)) {
-        ASSERT_TRUE(eng::FileUtils::writeFileAtomically(pack.file(entry.path().filename().string()), *damaged));
+        ASSERT_TRUE(
+            eng::FileUtils::writeFileAtomically(pack.file(entry.path().filename().string()), *damaged));
       }
     }
     eng::FileUtils::shared()->setSearchPaths({pack.path()});
@@ -51,7 +54,8 @@ class DamagedAssetsTest : public SessionTest {
 TEST_F(DamagedAssetsTest, TheAppPlaysEveryScreenOnPlaceholders) {
   ASSERT_TRUE(fs::is_directory(TUMBLEROO_BUILT_ASSET_DIR)) << TUMBLEROO_BUILT_ASSET_DIR;
   const Damage damages[] = {
-      {"every file junk", [](const fs::path&, const std::string&) { return std::string("not a picture, font or sound"); }},
+      {"every file junk",
+       [](const fs::path&, const std::string&) { return std::string("not a picture, font or sound"); }},
       {"pictures cut in half",
        [](const fs::path& file, const std::string& bytes) -> std::optional<std::string> {
          return file.extension() == ".png" ? bytes.substr(0, bytes.size() / 2) : bytes;

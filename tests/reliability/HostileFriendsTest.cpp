@@ -35,10 +35,13 @@ namespace {
 using namespace std::string_literals;
 
 // One friend object with its members as raw JSON text.
-std::string friendJson(const std::string& id, const std::string& name, const std::string& highScore = "\"100\"") {
+std::string friendJson(const std::string& id, const std::string& name,
+                       const std::string& highScore = "\"100\"") {
   return "{\"id\":" + id + ",\"name\":" + name + ",\"highScore\":" + highScore + ",\"rank\":\"1\"}";
 }
-std::string jsonText(const std::string& text) { return "\"" + text + "\""; }
+std::string jsonText(const std::string& text) {
+  return "\"" + text + "\"";
+}
 std::string listOf(const std::vector<std::string>& objects) {
   std::string json = "[";
   for (const std::string& object : objects) json += (json.size() > 1 ? "," : "") + object;
@@ -73,7 +76,8 @@ std::vector<HostileList> hostileLists() {
       {"ids that name paths",
        listOf({friendJson("\"../../etc/passwd\"", "\"Dot\""), friendJson("\"/tmp/x\"", "\"Slash\""),
                friendJson("\"a\\\\b\"", "\"Back\""), friendJson("\"a\\u0000b\"", "\"Nul\"")}),
-       std::vector<Friend>{{"../../etc/passwd", "Dot"}, {"/tmp/x", "Slash"}, {"a\\b", "Back"}, {"a\0b"s, "Nul"}}},
+       std::vector<Friend>{
+           {"../../etc/passwd", "Dot"}, {"/tmp/x", "Slash"}, {"a\\b", "Back"}, {"a\0b"s, "Nul"}}},
       {"non-ASCII and bytes that are not UTF-8",
        listOf({friendJson("\"5\"", "\"Zo\xc3\xab \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x98\x80\""),
                friendJson("\"6\"", "\"\xff\xfe bad\""), friendJson("\"7\"", "\"cut \xc3\""),
@@ -85,7 +89,8 @@ std::vector<HostileList> hostileLists() {
       {"escapes above 255",
        listOf({friendJson("\"9\"", "\"\\u4e2d\\u6587\""), friendJson("\"10\"", "\"\\ud83d\\ude00\""),
                friendJson("\"\\u00ff\"", "\"\\u0100\"")}),
-       std::vector<Friend>{{"9", "\xe4\xb8\xad\xe6\x96\x87"}, {"10", "\xf0\x9f\x98\x80"}, {"\xc3\xbf", "\xc4\x80"}}},
+       std::vector<Friend>{
+           {"9", "\xe4\xb8\xad\xe6\x96\x87"}, {"10", "\xf0\x9f\x98\x80"}, {"\xc3\xbf", "\xc4\x80"}}},
       {"a lone surrogate escape", listOf({friendJson("\"11\"", "\"\\ud800\"")}), std::nullopt},
       {"numbers and other values where text belongs",
        listOf({friendJson("12", "42", "100"), friendJson("true", "[\"x\"]", "null"),
@@ -95,7 +100,8 @@ std::vector<HostileList> hostileLists() {
       {"a number beyond a double", listOf({friendJson("\"18\"", "\"Big\"", "1e999")}), std::nullopt},
       // Past the converter's depth the whole text is refused.
       {"deep nesting inside a record", listOf({friendJson("\"14\"", deep)}), std::nullopt},
-      {"deep nesting beside the records", "[" + deep + "," + friendJson("\"15\"", "\"Ok\"") + "]", std::nullopt},
+      {"deep nesting beside the records", "[" + deep + "," + friendJson("\"15\"", "\"Ok\"") + "]",
+       std::nullopt},
       {"elements that are not records", "[1,\"x\",null,[]," + friendJson("\"16\"", "\"Only\"") + "]",
        std::vector<Friend>{{"16", "Only"}}},
       {"not a list", "{\"id\":\"17\",\"name\":\"Lone\"}", std::nullopt},
@@ -141,7 +147,8 @@ class HostileFriendsTest : public SessionTest {
     for (std::size_t i = 0; i < expected.size(); ++i) {
       const Friend& f = expected[i];
       if (f.name.empty()) continue;  // a banner without a name carries no label
-      EXPECT_EQ(std::count(texts.begin(), texts.end(), "Outstripped the " + f.name), i < bannered ? 1 : 0) << f.id;
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), "Outstripped the " + f.name), i < bannered ? 1 : 0)
+          << f.id;
     }
     step(framesFor(1.0));
   }

@@ -19,12 +19,25 @@ namespace {
 
 constexpr const char* kJavaException = "libTXConnector: Java exception in ";
 
-const std::vector<std::string> kJavaMethods = {
-    "init",           "openURL",        "showLeaderboard",    "showAchievements",   "getPersonalHighScore",
-    "reloadPersonalHighScore",          "getAllTimeHighScore", "reloadAllTimeHighScore",
-    "getFriendsJson", "reloadFriends",  "showAddFriend",      "submitHighScore",    "loginOutFacebook",
-    "sendFacebookMassage",              "loginOutTwitter",    "sendTwitterMassage", "isFacebookLogin",
-    "isTwitterLogin", "setAdViewHidden"};
+const std::vector<std::string> kJavaMethods = {"init",
+                                               "openURL",
+                                               "showLeaderboard",
+                                               "showAchievements",
+                                               "getPersonalHighScore",
+                                               "reloadPersonalHighScore",
+                                               "getAllTimeHighScore",
+                                               "reloadAllTimeHighScore",
+                                               "getFriendsJson",
+                                               "reloadFriends",
+                                               "showAddFriend",
+                                               "submitHighScore",
+                                               "loginOutFacebook",
+                                               "sendFacebookMassage",
+                                               "loginOutTwitter",
+                                               "sendTwitterMassage",
+                                               "isFacebookLogin",
+                                               "isTwitterLogin",
+                                               "setAdViewHidden"};
 
 class JavaThrowsEverywhereTest : public SessionTest {
  protected:

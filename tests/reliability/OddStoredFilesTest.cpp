@@ -3,7 +3,6 @@
 // past what the XML reader takes, writes cut short by a kill. What can still be read is read, a
 // file that cannot be read is never replaced, and one log line says why.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -68,7 +67,8 @@ std::string entityStore() {
 // can hold gigabytes.
 std::string gzipped(const std::string& text) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    return {};
   std::string out(deflateBound(&stream, text.size()), '\0');
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
   stream.avail_in = static_cast<uInt>(text.size());
@@ -89,8 +89,8 @@ std::string storeWithAttributes(int count) {
 std::string storeDeclaringAttributes(int count) {
   std::string declared;
   for (int i = 0; i < count; ++i) declared += " a" + std::to_string(i) + " CDATA 'x'";
-  return kDeclaration + "\n<!DOCTYPE txdatabaseRoot [<!ATTLIST id7" + declared + ">]>\n<txdatabaseRoot>" + kFlags +
-         "</txdatabaseRoot>\n";
+  return kDeclaration + "\n<!DOCTYPE txdatabaseRoot [<!ATTLIST id7" + declared + ">]>\n<txdatabaseRoot>" +
+         kFlags + "</txdatabaseRoot>\n";
 }
 
 struct Seen {
@@ -232,7 +232,10 @@ TEST_F(OddStoredFilesTest, WhatCanBeReadIsKeptAndWhatCannotIsNeverReplaced) {
        .storeKept = true,
        .why = "compressed"},
       {.what = "a store with the xz header",
-       .store = std::string("\xFD" "7zXZ\0", 6) + kStore,
+       .store = std::string("\xFD"
+                            "7zXZ\0",
+                            6) +
+                kStore,
        .atStart = storeDefaults,
        .afterRestart = storeDefaultsChanged,
        .storeKept = true,

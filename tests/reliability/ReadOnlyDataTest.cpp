@@ -76,7 +76,8 @@ TEST_F(ReadOnlyDataTest, StoredSettingsAreReadWritesFailAndTheFilesStayAsTheyWer
     db->setPlayerID("8", false);
     EXPECT_TRUE(db->getSettingBoolForType(TXDBManager::kTypeMusic)) << "the switch still flips for this run";
     EXPECT_TRUE(db->checkPlayerID("8")) << "a flag that could not be written";
-    EXPECT_EQ(log.count("cannot create a temporary file for " + dataDir()), 2u) << "the settings and the flag";
+    EXPECT_EQ(log.count("cannot create a temporary file for " + dataDir()), 2u)
+        << "the settings and the flag";
   }
   EXPECT_EQ(filesIn(dataDir()), stored) << "a stored file changed, or a temporary one was left";
 }
@@ -85,7 +86,8 @@ TEST_F(ReadOnlyDataTest, AFreshInstallInAReadOnlyDirectoryPlaysOnDefaults) {
   {
     AppFileModes readOnly(dataDir(), 0555, 0444);
     EXPECT_EQ(TXXMLDatabase::sharedUserDefault(), nullptr);
-    EXPECT_TRUE(TXDBManager::shared()->getSettingBoolForType(TXDBManager::kTypeMusic)) << "first-run defaults";
+    EXPECT_TRUE(TXDBManager::shared()->getSettingBoolForType(TXDBManager::kTypeMusic))
+        << "first-run defaults";
     EXPECT_TRUE(TXDBManager::shared()->checkPlayerID("7"));
     playEverywhere();
   }

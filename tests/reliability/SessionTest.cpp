@@ -46,9 +46,15 @@ std::vector<std::string> textsBelow(const eng::Node* root) {
   return texts;
 }
 
-StartScene* SessionTest::runningGame() { return runningOfKind<StartScene>(); }
-TXMainScene* SessionTest::runningMain() { return runningOfKind<TXMainScene>(); }
-TXPauseScene* SessionTest::runningPause() { return runningOfKind<TXPauseScene>(); }
+StartScene* SessionTest::runningGame() {
+  return runningOfKind<StartScene>();
+}
+TXMainScene* SessionTest::runningMain() {
+  return runningOfKind<TXMainScene>();
+}
+TXPauseScene* SessionTest::runningPause() {
+  return runningOfKind<TXPauseScene>();
+}
 
 void SessionTest::SetUp() {
   EngineTest::SetUp();
@@ -90,7 +96,8 @@ bool SessionTest::startGame() {
 
 bool SessionTest::pauseGame() {
   StartScene* game = runningGame();
-  return game && tapUntil(centreOf(game->getScoreBar()->getPauseButton()), [] { return runningPause() != nullptr; });
+  return game &&
+         tapUntil(centreOf(game->getScoreBar()->getPauseButton()), [] { return runningPause() != nullptr; });
 }
 
 bool SessionTest::pressPauseButton(int tag, const std::function<bool()>& arrived) {
@@ -109,8 +116,9 @@ void SessionTest::walkThroughThePauseScene() {
   ASSERT_TRUE(pressPauseButton(TXPauseScene::kTagResume, [&] { return runningGame() == first; })) << "resume";
   step(framesFor(0.3));
   ASSERT_TRUE(pauseGame()) << "second pause";
-  ASSERT_TRUE(pressPauseButton(TXPauseScene::kTagRetry, [&] { return runningGame() && runningGame() != first; }))
-      << "retry";
+  ASSERT_TRUE(pressPauseButton(TXPauseScene::kTagRetry, [&] {
+    return runningGame() && runningGame() != first;
+  })) << "retry";
   step(framesFor(1.0));
   ASSERT_TRUE(pauseGame()) << "third pause";
   ASSERT_TRUE(pressPauseButton(TXPauseScene::kTagMenu, [] { return runningMain() != nullptr; })) << "menu";
@@ -124,7 +132,9 @@ eng::Node* SessionTest::menuBarButton(int tag) {
   return nullptr;
 }
 
-eng::Node* SessionTest::backButton() { return runningMain()->getBackMenu()->getChildren().at(0).get(); }
+eng::Node* SessionTest::backButton() {
+  return runningMain()->getBackMenu()->getChildren().at(0).get();
+}
 
 void SessionTest::openAndCloseEveryPanel() {
   struct Panel {

@@ -28,7 +28,7 @@ constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 // Design points off the window, at its very edges, beyond any float range and not numbers.
 const std::vector<eng::Point>& hostilePoints() {
   static const std::vector<eng::Point> points = {
-      {-1e9f, -1e9f}, {1e9f, 1e9f},  {-1, 160},          {481, 160},          {240, -1},
+      {-1e9f, -1e9f}, {1e9f, 1e9f},   {-1, 160},         {481, 160},         {240, -1},
       {240, 321},     {kInfinity, 0}, {-kInfinity, 160}, {kNotANumber, 160}, {240, kNotANumber}};
   return points;
 }
@@ -71,7 +71,8 @@ class TouchFloodTest : public SessionTest {
   // Which of the menu's panels are open.
   static int openPanels() {
     TXMainScene* main = runningMain();
-    return main->getIsHelpShown() + main->getIsFriendsShown() + main->getIsShopShown() + main->getIsMoreGamesShown();
+    return main->getIsHelpShown() + main->getIsFriendsShown() + main->getIsShopShown() +
+           main->getIsMoreGamesShown();
   }
 
   FakePlatform platform;
@@ -96,7 +97,8 @@ TEST_F(TouchFloodTest, TouchesOffTheWindowOrNotANumberLeaveEveryScreenAnswering)
 
 TEST_F(TouchFloodTest, AHundredFingersOnTheMenuBarOpenOnlyTheFirstFingersPanel) {
   std::vector<eng::Point> buttons;
-  for (int tag : {TXMainScene::kTagHelp, TXMainScene::kTagFriends, TXMainScene::kTagShop, TXMainScene::kTagMoreGames}) {
+  for (int tag :
+       {TXMainScene::kTagHelp, TXMainScene::kTagFriends, TXMainScene::kTagShop, TXMainScene::kTagMoreGames}) {
     buttons.push_back(centreOf(menuBarButton(tag)));
   }
   hundredFingers(host, buttons);

@@ -23,7 +23,8 @@ void EngineTest::SetUp() {
   files->setSearchPaths({});
   files->setPopupNotify(true);
   eng::FileUtils::clearWriteFailureForTesting();
-  if (const char* assets = std::getenv("TUMBLEROO_ASSET_DIR"); assets && *assets) files->addSearchPath(assets);
+  if (const char* assets = std::getenv("TUMBLEROO_ASSET_DIR"); assets && *assets)
+    files->addSearchPath(assets);
   eng::SettingsStore::shared()->purge();
 
   auto recording = std::make_unique<eng::RecordingSoundEngine>();
@@ -44,7 +45,9 @@ void EngineTest::TearDown() {
   eng::SettingsStore::shared()->purge();
 }
 
-void EngineTest::step(int frames) { host.step(frames); }
+void EngineTest::step(int frames) {
+  host.step(frames);
+}
 
 void EngineTest::runScene(eng::Scene* scene) {
   eng::Director::shared()->runWithScene(scene);

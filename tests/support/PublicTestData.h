@@ -20,11 +20,11 @@ bool publicTestDataRequired();
 }  // namespace tumbleroo::test
 
 // Skips the test, or fails it where the data is required, when `folder` is not there.
-#define TUMBLEROO_NEEDS_PUBLIC_TEST_DATA(folder)                                                    \
-  do {                                                                                              \
-    const std::string tumblerooMissing = ::tumbleroo::test::missingPublicTestData(folder);          \
-    if (!tumblerooMissing.empty()) {                                                                \
-      if (::tumbleroo::test::publicTestDataRequired()) FAIL() << tumblerooMissing;                  \
-      GTEST_SKIP() << tumblerooMissing;                                                             \
-    }                                                                                               \
+#define TUMBLEROO_NEEDS_PUBLIC_TEST_DATA(folder)                                           \
+  do {                                                                                     \
+    const std::string tumblerooMissing = ::tumbleroo::test::missingPublicTestData(folder); \
+    if (!tumblerooMissing.empty()) {                                                       \
+      if (::tumbleroo::test::publicTestDataRequired()) FAIL() << tumblerooMissing;         \
+      GTEST_SKIP() << tumblerooMissing;                                                    \
+    }                                                                                      \
   } while (false)

@@ -15,7 +15,8 @@ TempDir::TempDir() {
   const std::string pattern = (base / "tumbleroo-test-XXXXXX").string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  if (!::mkdtemp(name.data())) throw std::runtime_error("cannot create a temporary directory under " + base.string());
+  if (!::mkdtemp(name.data()))
+    throw std::runtime_error("cannot create a temporary directory under " + base.string());
   path_ = std::string(name.data()) + "/";
 }
 

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,7 +39,7 @@ struct Outcome {
 
 // Runs the program with the arguments (shell words) and the redirections.
 Outcome run(const TempDir& dir, const std::string& program, const std::string& arguments,
-        const std::string& redirections = "") {
+            const std::string& redirections = "") {
   const std::string command = "'" + program + "' " + arguments + " >'" + dir.file("out") + "' 2>'" +
                               dir.file("err") + "' " + redirections;
   const int status = std::system(command.c_str());
@@ -164,7 +163,8 @@ TEST(CommandLineTest, ATraceOnStandardOutputHoldsOnlyTheTrace) {
   opensMoreGames.clock = 1767225600;
   opensMoreGames.surfaceWidth = 960;
   opensMoreGames.surfaceHeight = 640;
-  for (const auto& [frame, kind] : {std::pair{600L, core::InputKind::TouchBegan}, {603L, core::InputKind::TouchEnded}}) {
+  for (const auto& [frame, kind] :
+       {std::pair{600L, core::InputKind::TouchBegan}, {603L, core::InputKind::TouchEnded}}) {
     core::InputEvent tap;
     tap.frame = frame;
     tap.kind = kind;
@@ -196,7 +196,6 @@ TEST(CommandLineTest, AScreenshotThatCannotBeWrittenFailsTheRunAndTheOthersAreKe
   EXPECT_TRUE(std::filesystem::is_regular_file(shots + "/frame-000120.png"));
 }
 #endif
-
 
 }  // namespace
 }  // namespace tumbleroo::test

@@ -42,10 +42,8 @@ Picture icon(const std::string& name, int size, bool rounded) {
 
 std::vector<Picture> appIconPictures() {
   return {
-      icon("icon-192.png", 192, true),
-      icon("icon-512.png", 512, true),
-      icon("icon-maskable-192.png", 192, false),
-      icon("icon-maskable-512.png", 512, false),
+      icon("icon-192.png", 192, true),           icon("icon-512.png", 512, true),
+      icon("icon-maskable-192.png", 192, false), icon("icon-maskable-512.png", 512, false),
       icon("apple-touch-icon.png", 180, false),
   };
 }

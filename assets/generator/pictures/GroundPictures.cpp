@@ -48,7 +48,8 @@ struct Outline {
   }
   // Everything under the line, down to `height`.
   Path below(float height) const {
-    return between(edge(), [height](float) { return height; }, width);
+    return between(
+        edge(), [height](float) { return height; }, width);
   }
   // Everything under the line and above `lower`.
   Path above(const Outline& lower) const { return between(edge(), lower.edge(), width); }
@@ -84,12 +85,13 @@ void drawFarGround(Surface& c) {
   c.fill(back.below(h), vertical({0, m + 23, w, 60}, hex(0x1a1f3a), hex(0x0b0d18)));
   // Moonlit snow, faint, on the higher peaks.
   const float snowLine = m + 44;
-  c.fill(between(back.edge(),
-                 [back, snowLine](float x) {
-                   const float top = back.at(x);
-                   return top < snowLine ? top + 2 + (snowLine - top) * 0.7f : top;
-                 },
-                 w),
+  c.fill(between(
+             back.edge(),
+             [back, snowLine](float x) {
+               const float top = back.at(x);
+               return top < snowLine ? top + 2 + (snowLine - top) * 0.7f : top;
+             },
+             w),
          hex(0x3a4470, 0.9f));
   c.fill(front.below(h), vertical({0, m + 60, w, h - m - 60}, hex(0x0c0e1a), hex(0x07080e)));
 }
@@ -142,8 +144,7 @@ void drawNearGround(Surface& c) {
   const Outline turfBottom{w, surface + 3, {{19, 1, 0.5f}}};
   const Outline fringeBottom{w, surface + 5, {{29, 1, 2.1f}}};
   c.fill(turfBottom.above(fringeBottom), hex(0x1a4016, 0.85f));
-  c.fill(turfTop.above(turfBottom),
-         vertical({0, surface - 7, w, 12}, hex(0x58a844), hex(0x256a28)));
+  c.fill(turfTop.above(turfBottom), vertical({0, surface - 7, w, 12}, hex(0x58a844), hex(0x256a28)));
 }
 
 std::vector<Picture> groundPictures() {

@@ -17,7 +17,8 @@ void drawBackground(Surface& c, const Fonts& f) {
   const Box credits{30, 320 - 185, 100, 115};
   for (int i = 0, drawn = 0; drawn < 14; ++i) {
     const Vec at{30.0f + (i * 37) % 130, 130.0f + (i * 53) % 170};
-    if (at.x >= credits.x && at.x <= credits.x + credits.w && at.y >= credits.y && at.y <= credits.y + credits.h)
+    if (at.x >= credits.x && at.x <= credits.x + credits.w && at.y >= credits.y &&
+        at.y <= credits.y + credits.h)
       continue;
     c.fill(star(at, 2.5f, 1, 4), hex(0xffffff, 0.5f));
     ++drawn;

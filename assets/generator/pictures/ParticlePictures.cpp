@@ -35,7 +35,9 @@ void drawPaper(Surface& c) {
   const Vec centre{c.width() / 2.0f, c.height() / 2.0f};
   const Path sheet = rotated(rect({centre.x - 6, centre.y - 4, 12, 8}), 18, centre);
   c.fill(sheet, hex(0xffffff));
-  c.clipped(sheet, [&] { c.fill(rotated(rect({centre.x, centre.y - 6, 6, 12}), 18, centre), hex(0xdcdcdc)); });
+  c.clipped(sheet, [&] {
+    c.fill(rotated(rect({centre.x, centre.y - 6, 6, 12}), 18, centre), hex(0xdcdcdc));
+  });
 }
 
 }  // namespace

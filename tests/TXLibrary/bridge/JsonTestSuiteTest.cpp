@@ -38,7 +38,8 @@ TEST(JsonTestSuite, RejectsInvalidAcceptsValidArraysAndSurvivesTheRest) {
     const std::string name = entry.path().filename().string();
     const std::string text = readBytes(entry.path());
     SCOPED_TRACE(name);
-    const auto list = eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(text.c_str(), keys.get()));
+    const auto list =
+        eng::Ref<eng::Array>::adopt(TDJson::parserFromString_toObjects(text.c_str(), keys.get()));
     quiet.clear();
     if (name.starts_with("n_")) {
       EXPECT_FALSE(list);

@@ -1,5 +1,3 @@
-#include "TXLibrary/bridge/TDJson.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TXLibrary/bridge/TDJson.h"
 #include "TXLibrary/layers/TXString.h"
 #include "engine/base/Ref.h"
 #include "tests/support/LogCapture.h"
@@ -62,7 +61,8 @@ TEST(TDJson, GivesAListOnlyForAnArrayAndSkipsElementsThatAreNotObjects) {
 }
 
 TEST(TDJson, EveryKeyIsPresentInOrderAndOnlyStringMembersGiveText) {
-  const auto list = convert(R"([{"other":"x","name":"Ann","id":7}, {"id":"42","name":null}])", {"id", "name"});
+  const auto list =
+      convert(R"([{"other":"x","name":"Ann","id":7}, {"id":"42","name":null}])", {"id", "name"});
   ASSERT_TRUE(list);
   ASSERT_EQ(list->count(), 2u);
   const auto* first = list->atAs<eng::Dictionary>(0);
@@ -75,18 +75,18 @@ TEST(TDJson, EveryKeyIsPresentInOrderAndOnlyStringMembersGiveText) {
 
 TEST(TDJson, StringsPassThroughByteForByte) {
   struct Case {
-    const char* json;     // the value as written in the JSON text
-    std::string bytes;    // what the dictionary holds
+    const char* json;   // the value as written in the JSON text
+    std::string bytes;  // what the dictionary holds
   };
   const std::vector<Case> cases = {
       {"caf\xc3\xa9 \xe4\xb8\xad", "caf\xc3\xa9 \xe4\xb8\xad"},  // UTF-8 stays UTF-8
-      {"\xff\xfe", "\xff\xfe"},                                 // bytes that are no UTF-8 too
-      {"\x7f\x80\xc2\xbf\xc0", "\x7f\x80\xc2\xbf\xc0"},           // around the two-byte forms
-      {"\\u00e9", "\xe9"},                                      // up to 255: the byte itself
-      {"\\u4e2d", "\xe4\xb8\xad"},                              // above: the string's UTF-8
+      {"\xff\xfe", "\xff\xfe"},                                  // bytes that are no UTF-8 too
+      {"\x7f\x80\xc2\xbf\xc0", "\x7f\x80\xc2\xbf\xc0"},          // around the two-byte forms
+      {"\\u00e9", "\xe9"},                                       // up to 255: the byte itself
+      {"\\u4e2d", "\xe4\xb8\xad"},                               // above: the string's UTF-8
       {"\\ud83d\\ude00", "\xf0\x9f\x98\x80"},
-      {"\\u00e9\\u4e2d", "\xc3\xa9\xe4\xb8\xad"},                  // all of it, escapes up to 255 too
-      {"\xc3\xa9\\u4e2d", "\xc3\x83\xc2\xa9\xe4\xb8\xad"},           // and each raw byte as a character
+      {"\\u00e9\\u4e2d", "\xc3\xa9\xe4\xb8\xad"},           // all of it, escapes up to 255 too
+      {"\xc3\xa9\\u4e2d", "\xc3\x83\xc2\xa9\xe4\xb8\xad"},  // and each raw byte as a character
       {"a\\u0000b", std::string("a\0b", 3)},
       {"tab\\t \\\"q\\\" \\\\", "tab\t \"q\" \\"},
   };
@@ -138,8 +138,8 @@ TEST(TDJson, TheStartLineShowsAsMuchOfTheTextAsThePlatformLogKeeps) {
   LogCapture log;
   convert(text.c_str(), {"id"});
   ASSERT_FALSE(log.lines().empty());
-  EXPECT_EQ(log.lines().front().message, "[TDJson] - start - " + text.substr(0, TDJson::kLoggedTextBytes) + "... (" +
-                                             std::to_string(text.size()) + " bytes)");
+  EXPECT_EQ(log.lines().front().message, "[TDJson] - start - " + text.substr(0, TDJson::kLoggedTextBytes) +
+                                             "... (" + std::to_string(text.size()) + " bytes)");
 }
 
 TEST(TDJson, TheResultBelongsToTheCaller) {
@@ -159,7 +159,8 @@ TEST(TDJson, TheListIsReadOnlyWithinItsBoundsOfDepthAndLength) {
   };
   const auto records = [](std::size_t count, const std::string& after) {
     std::string text = "[";
-    for (std::size_t i = 0; i < count; ++i) text += (i ? ",{\"id\":\"" : "{\"id\":\"") + std::to_string(i) + "\"}";
+    for (std::size_t i = 0; i < count; ++i)
+      text += (i ? ",{\"id\":\"" : "{\"id\":\"") + std::to_string(i) + "\"}";
     return text + after;
   };
   struct Case {

@@ -1,10 +1,9 @@
-#include "TXLibrary/bridge/TNHttp.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "TXLibrary/bridge/TNHttp.h"
 #include "TXLibrary/layers/TXString.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
@@ -84,7 +83,8 @@ TEST_F(TNHttpTest, PostsTheFormBodyWithEveryPairEscapedAndFollowedByAmpersand) {
 TEST_F(TNHttpTest, RawPostDataIsSentWithItsLengthNulBytesIncluded) {
   auto request = newRequest(&delegate, server->url("/form"));
   request->setPostData("a\0b", 3);
-  EXPECT_EQ(deliveredBody(request.get()), "POST application/x-www-form-urlencoded\n" + std::string("a\0b", 3));
+  EXPECT_EQ(deliveredBody(request.get()),
+            "POST application/x-www-form-urlencoded\n" + std::string("a\0b", 3));
 }
 
 TEST_F(TNHttpTest, NoPairListTurnsTheRequestBackIntoAGet) {

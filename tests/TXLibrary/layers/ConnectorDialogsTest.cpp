@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "TXLibrary/bridge/TXConnector.h"
+#include "TXLibrary/bridge/TXJavaVM.h"
 #include "TXLibrary/layers/TLAlertSNS.h"
 #include "TXLibrary/layers/TXNotificationCenter.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/input/MenuItemLabel.h"
 #include "engine/scene/Director.h"
-#include "TXLibrary/bridge/TXJavaVM.h"
 #include "tests/TXLibrary/bridge/jni/ConnectorStandIn.h"
 #include "tests/TXLibrary/bridge/jni/JavaVmHarness.h"
 #include "tests/TXLibrary/layers/AlertProbe.h"

@@ -1,6 +1,5 @@
 // The ready-made pop-up animations, stepped through the director's 1/60 s frames.
 #include "TXLibrary/layers/TUAnimation.h"
-
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"

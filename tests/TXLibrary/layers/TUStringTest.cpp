@@ -1,10 +1,10 @@
 // Narrow and wide text: byte for byte both ways (what the JSON converter reads its text with), and
 // through the C library's multibyte conversions.
-#include "TXLibrary/layers/TUString.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "TXLibrary/layers/TUString.h"
 
 namespace tumbleroo::test {
 namespace {

@@ -1,12 +1,11 @@
 // The text object's number and length readings, which the result panel (the score), the race bar
 // (the friends' scores) and the friends panel (scores, online state) rely on.
-#include "TXLibrary/layers/TXString.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "TXLibrary/layers/TXString.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 

@@ -218,10 +218,10 @@ TEST_F(FriendsPanelTest, OpeningReloadsTheFriendsAndTheBarOpensTheAddFriendScree
 TEST_F(FriendsPanelTest, TheBarsSocialButtonsLogInOrOpenTheirShareDialog) {
   struct Case {
     const char* name;
-    bool facebook;           // which button: Facebook, else Twitter
+    bool facebook;  // which button: Facebook, else Twitter
     bool loggedIn;
-    const char16_t* logIn;   // the log-in asked of Java, or none
-    const char* dialogTitle; // the share dialog shown, or none
+    const char16_t* logIn;    // the log-in asked of Java, or none
+    const char* dialogTitle;  // the share dialog shown, or none
   };
   const Case cases[] = {
       {"Facebook, logged out", true, false, u"loginOutFacebook(true)", nullptr},

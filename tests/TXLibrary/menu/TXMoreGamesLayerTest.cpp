@@ -287,7 +287,6 @@ TEST_F(MoreGamesPanelTest, GamePictureIsReadOnlyUnderAPlainNameInTheWritableDire
   }
 }
 
-
 // Pictures from the server are drawn at about 48 points: one that declares more than the bound is
 // refused before a pixel is decoded, and none of them stays in memory once the panel is gone.
 TEST_F(MoreGamesPanelTest, GamePicturesAreBoundedAndGoWithThePanel) {
@@ -321,7 +320,8 @@ TEST_F(MoreGamesPanelTest, GamePicturesAreBoundedAndGoWithThePanel) {
     SCOPED_TRACE(c.image);
     // Asked again and again as rows come and go: each refusal is told once.
     for (int again = 0; again < 2; ++again) {
-      const eng::TableViewCell* cell = list->tableWithCellAtIndex(list->getTableView(), static_cast<unsigned>(row));
+      const eng::TableViewCell* cell =
+          list->tableWithCellAtIndex(list->getTableView(), static_cast<unsigned>(row));
       const std::vector<eng::Node*> pictures = childrenTagged(cell, TXMoreGamesTableLayer::kPictureTag);
       ASSERT_EQ(pictures.size(), c.picture ? 1u : 0u);
       if (c.picture) shown.emplace_back(dynamic_cast<eng::Sprite*>(pictures.front())->getTexture());

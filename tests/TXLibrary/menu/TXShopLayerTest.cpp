@@ -192,7 +192,8 @@ TEST_F(ShopPanelTest, EachGemPackRowAsksForItsOwnPackAndTheTradesForNothing) {
     asked.types.clear();
     tapNode(rowButtonOf(showRow(list, c.row)));
     EXPECT_EQ(asked.types, c.types);
-    for (const std::u16string& call : standIn::calls()) EXPECT_FALSE(call.starts_with(u"purchase")) << "Java was asked";
+    for (const std::u16string& call : standIn::calls())
+      EXPECT_FALSE(call.starts_with(u"purchase")) << "Java was asked";
     EXPECT_EQ(TXNotificationCenter::shared()->getMessageBox() != nullptr, !c.types.empty())
         << "the waiting message of a purchase";
     stepSeconds(TXConnector::kPurchaseWaitSeconds + 0.1f);

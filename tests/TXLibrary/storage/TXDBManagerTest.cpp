@@ -1,5 +1,3 @@
-#include "TXLibrary/storage/TXDBManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "TXLibrary/layers/TXString.h"
+#include "TXLibrary/storage/TXDBManager.h"
 #include "TXLibrary/storage/TXXMLDatabase.h"
 #include "engine/platform/SettingsStore.h"
 #include "tests/TXLibrary/bridge/HttpServerTest.h"
@@ -17,7 +16,9 @@
 namespace tumbleroo::test {
 namespace {
 
-eng::SettingsStore* settings() { return eng::SettingsStore::shared(); }
+eng::SettingsStore* settings() {
+  return eng::SettingsStore::shared();
+}
 
 // A new process on the same installation: the manager and both stores start from their files.
 void restart() {
@@ -117,8 +118,9 @@ TEST_F(TXDBManagerTest, FriendsAreShownUntilHiddenAndTheFlagLivesInTheXmlStore) 
   EXPECT_TRUE(TXXMLDatabase::sharedUserDefault()->getBoolForKey("id101", false));
   db->setPlayerID("202", true);
   EXPECT_TRUE(db->checkPlayerID("202"));
-  EXPECT_EQ(storeText(), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                         "<txdatabaseRoot><id101>true</id101><id202>false</id202></txdatabaseRoot>\n");
+  EXPECT_EQ(storeText(),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<txdatabaseRoot><id101>true</id101><id202>false</id202></txdatabaseRoot>\n");
   restart();
   EXPECT_FALSE(TXDBManager::shared()->checkPlayerID("101"));
 }
@@ -168,7 +170,9 @@ class TXDBManagerMoreGamesTest : public HttpServerTest {
     HttpServerTest::TearDown();
   }
 
-  void useServer(const std::string& prefix) { setenv("TUMBLEROO_MOREGAMES_URL", server->url(prefix).c_str(), 1); }
+  void useServer(const std::string& prefix) {
+    setenv("TUMBLEROO_MOREGAMES_URL", server->url(prefix).c_str(), 1);
+  }
 
   // What the server answers a plain GET of the path.
   std::string serverSays(const std::string& path) {

@@ -27,8 +27,8 @@ std::string storeWith(const std::string& elements) {
 // Parsed strictly: no recovery, nothing fetched.
 bool isWellFormed(const std::string& text) {
   xmlParserCtxtPtr context = xmlNewParserCtxt();
-  xmlDocPtr document = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  xmlDocPtr document = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr,
+                                         nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   const bool wellFormed = document && context->wellFormed;
   xmlFreeDoc(document);
   xmlFreeParserCtxt(context);
@@ -61,17 +61,22 @@ TEST_F(TXXMLDatabaseTest, ValuesAreStoredAsText) {
     std::function<bool(TXXMLDatabase*)> readsBack;
   };
   const std::vector<Case> cases = {
-      {[](auto* s) { s->setBoolForKey("k", true); }, "true", [](auto* s) { return s->getBoolForKey("k", false); }},
-      {[](auto* s) { s->setBoolForKey("k", false); }, "false", [](auto* s) { return !s->getBoolForKey("k", true); }},
-      {[](auto* s) { s->setIntegerForKey("k", -42); }, "-42", [](auto* s) { return s->getIntegerForKey("k", 0) == -42; }},
+      {[](auto* s) { s->setBoolForKey("k", true); }, "true",
+       [](auto* s) { return s->getBoolForKey("k", false); }},
+      {[](auto* s) { s->setBoolForKey("k", false); }, "false",
+       [](auto* s) { return !s->getBoolForKey("k", true); }},
+      {[](auto* s) { s->setIntegerForKey("k", -42); }, "-42",
+       [](auto* s) { return s->getIntegerForKey("k", 0) == -42; }},
       {[](auto* s) { s->setDoubleForKey("k", 0.5); }, "0.500000",
        [](auto* s) { return s->getFloatForKey("k", 0) == 0.5f && s->getDoubleForKey("k", 0) == 0.5; }},
-      {[](auto* s) { s->setFloatForKey("k", 0.25f); }, "0.250000", [](auto* s) { return s->getFloatForKey("k", 0) == 0.25f; }},
+      {[](auto* s) { s->setFloatForKey("k", 0.25f); }, "0.250000",
+       [](auto* s) { return s->getFloatForKey("k", 0) == 0.25f; }},
       {[](auto* s) { s->setStringForKey("k", "a&b <c> \"d\""); }, "a&amp;b &lt;c&gt; \"d\"",
        [](auto* s) { return s->getStringForKey("k", "") == "a&b <c> \"d\""; }},
       {[](auto* s) { s->setStringForKey("k", "caf\xc3\xa9"); }, "caf\xc3\xa9",
        [](auto* s) { return s->getStringForKey("k", "") == "caf\xc3\xa9"; }},
-      {[](auto* s) { s->setStringForKey("k", ""); }, "", [](auto* s) { return s->getStringForKey("k", "default").empty(); }},
+      {[](auto* s) { s->setStringForKey("k", ""); }, "",
+       [](auto* s) { return s->getStringForKey("k", "default").empty(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -91,10 +96,9 @@ TEST_F(TXXMLDatabaseTest, HandWrittenValuesDecodeLikeTheCLibrary) {
     double real;
   };
   const std::vector<Case> cases = {
-      {"true", true, 0, 0},          {"TRUE", false, 0, 0},     {" true", false, 0, 0},
-      {"abc", false, 0, 0},          {" 12abc", false, 12, 12}, {"-7", false, -7, -7},
-      {"1e3", false, 1, 1000},       {"0.500000", false, 0, 0.5},
-      {"99999999999", false, INT_MAX, 99999999999.0},
+      {"true", true, 0, 0},    {"TRUE", false, 0, 0},       {" true", false, 0, 0},
+      {"abc", false, 0, 0},    {" 12abc", false, 12, 12},   {"-7", false, -7, -7},
+      {"1e3", false, 1, 1000}, {"0.500000", false, 0, 0.5}, {"99999999999", false, INT_MAX, 99999999999.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -225,8 +229,16 @@ TEST_F(TXXMLDatabaseTest, KeysThatAreNotXmlNamesAndValuesThatAreNotXmlTextAreRef
     std::string value;
   };
   const std::vector<Case> cases = {
-      {"", "v"},        {"1abc", "v"},    {"a b", "v"},  {"<x>", "v"},   {"a&b", "v"},
-      {"id\xff", "v"},  {nullptr, "v"},   {"k", "\x01"}, {"k", "\xff"}, {"k", std::string("a\0b", 3)},
+      {"", "v"},
+      {"1abc", "v"},
+      {"a b", "v"},
+      {"<x>", "v"},
+      {"a&b", "v"},
+      {"id\xff", "v"},
+      {nullptr, "v"},
+      {"k", "\x01"},
+      {"k", "\xff"},
+      {"k", std::string("a\0b", 3)},
       {"k", "\xed\xa0\x80"},  // a UTF-16 surrogate written as UTF-8
       {"id\xb7\xb7", "v"},
       {"k", "\xb7\xb7"},
@@ -248,7 +260,8 @@ TEST_F(TXXMLDatabaseTest, KeysThatAreNotXmlNamesAndValuesThatAreNotXmlTextAreRef
 }
 
 TEST_F(TXXMLDatabaseTest, ADamagedStoreKeepsWhatCanStillBeRead) {
-  writeStore("<?xml version=\"1.0\"?>\n<txdatabaseRoot><id1>true</id1><id2>false</id2><id1>false</id1><id3>tr");
+  writeStore(
+      "<?xml version=\"1.0\"?>\n<txdatabaseRoot><id1>true</id1><id2>false</id2><id1>false</id1><id3>tr");
   LogCapture log;
   TXXMLDatabase* store = TXXMLDatabase::sharedUserDefault();
   EXPECT_TRUE(store->getBoolForKey("id1", false));

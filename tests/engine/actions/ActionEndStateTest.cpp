@@ -24,7 +24,9 @@ struct Case {
   int frames;  // the frame on which the action ends
   Look end;
 };
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ActionEndStateTest : public ActionTest, public ::testing::WithParamInterface<Case> {};
 

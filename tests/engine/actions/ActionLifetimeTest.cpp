@@ -15,8 +15,8 @@ TEST_F(ActionLifetimeTest, RemoveSelfInASequenceRemovesTheNodeAndStopsQuietly) {
   Node* child = Node::create();
   parent->addChild(child);
   const std::size_t nodesBefore = Node::liveNodeCount();
-  Ref<Action> sequence(Sequence::create(
-      {MoveBy::create(0.1f, Point{10, 0}), RemoveSelf::create(), CallFunc::create([&] { ranAfterRemoval = true; })}));
+  Ref<Action> sequence(Sequence::create({MoveBy::create(0.1f, Point{10, 0}), RemoveSelf::create(),
+                                         CallFunc::create([&] { ranAfterRemoval = true; })}));
   child->runAction(sequence.get());
 
   step(5);
@@ -32,9 +32,10 @@ TEST_F(ActionLifetimeTest, RemoveSelfInASequenceRemovesTheNodeAndStopsQuietly) {
 TEST_F(ActionLifetimeTest, RemoveSelfInsideASpawnInsideARepeatStopsEveryLevel) {
   Node* child = Node::create();
   parent->addChild(child);
-  Ref<Action> repeat(Repeat::create(
-      Sequence::create({DelayTime::create(0.05f), Spawn::create({RotateBy::create(0.1f, 90), RemoveSelf::create()})}),
-      3));
+  Ref<Action> repeat(
+      Repeat::create(Sequence::create({DelayTime::create(0.05f),
+                                       Spawn::create({RotateBy::create(0.1f, 90), RemoveSelf::create()})}),
+                     3));
   child->runAction(repeat.get());
   step(3);
   EXPECT_EQ(parent->getChildrenCount(), 1u);
@@ -99,7 +100,8 @@ TEST_F(ActionLifetimeTest, AStepThatChangesTheNodesAheadLeavesTheOthersSteppingO
 
 TEST_F(ActionLifetimeTest, CallFuncNHandsOverItsNode) {
   Node* sender = nullptr;
-  node->runAction(Sequence::create({DelayTime::create(0.05f), CallFuncN::create([&](Node* n) { sender = n; })}));
+  node->runAction(
+      Sequence::create({DelayTime::create(0.05f), CallFuncN::create([&](Node* n) { sender = n; })}));
   step(3);
   EXPECT_EQ(sender, node.get());
 }

@@ -15,7 +15,9 @@ struct Case {
   const char* name;
   std::function<FiniteTimeAction*()> make;
 };
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ActionReverseTest : public ActionTest, public ::testing::WithParamInterface<Case> {};
 
@@ -37,18 +39,27 @@ TEST_P(ActionReverseTest, ThereAndBackEndsAtTheStart) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, ActionReverseTest,
     ::testing::Values(
-        Case{"MoveBy", [] { return MoveBy::create(0.2f, Point{30, -10}); }},
+        Case{"MoveBy",
+             [] {
+               return MoveBy::create(0.2f, Point{30, -10});
+             }},
         Case{"RotateBy", [] { return RotateBy::create(0.3f, 270); }},
         Case{"ScaleBy", [] { return ScaleBy::create(0.2f, 2, 3); }},
         // The main background's veil pulse.
         Case{"TintBy", [] { return TintBy::create(0.5f, 100, 100, 100); }},
-        Case{"BezierBy", [] { return BezierBy::create(0.4f, BezierConfig{Point{50, 80}, Point{-20, 40}, Point{60, 5}}); }},
+        Case{"BezierBy",
+             [] {
+               return BezierBy::create(0.4f, BezierConfig{Point{50, 80}, Point{-20, 40}, Point{60, 5}});
+             }},
         Case{"Sequence",
              [] {
                return Sequence::create(
                    {MoveBy::create(0.1f, Point{5, 0}), DelayTime::create(0.1f), RotateBy::create(0.2f, -45)});
              }},
-        Case{"Spawn", [] { return Spawn::create({MoveBy::create(0.3f, Point{0, 9}), ScaleBy::create(0.1f, 2)}); }}),
+        Case{"Spawn",
+             [] {
+               return Spawn::create({MoveBy::create(0.3f, Point{0, 9}), ScaleBy::create(0.1f, 2)});
+             }}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 using ReverseDetailTest = ActionTest;

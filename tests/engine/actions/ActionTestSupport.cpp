@@ -25,8 +25,8 @@ void Look::applyTo(eng::Node& node) const {
 bool nearlyEqual(const Look& a, const Look& b) {
   auto near = [](float x, float y) { return std::fabs(x - y) <= 1e-3f * std::fmax(1.0f, std::fabs(y)); };
   return near(a.position.x, b.position.x) && near(a.position.y, b.position.y) && near(a.scaleX, b.scaleX) &&
-         near(a.scaleY, b.scaleY) && near(a.rotation, b.rotation) && a.opacity == b.opacity && a.color == b.color &&
-         a.visible == b.visible;
+         near(a.scaleY, b.scaleY) && near(a.rotation, b.rotation) && a.opacity == b.opacity &&
+         a.color == b.color && a.visible == b.visible;
 }
 
 std::ostream& operator<<(std::ostream& out, const Look& look) {

@@ -53,14 +53,22 @@ TEST_F(ActionTimingTest, AnActionThatStepsByItsOwnStepIsSteppedSoEverywhere) {
   const Case cases[] = {
       {"alone", [](FiniteTimeAction* a) { return a; }, 6, 0.1},
       {"after a delay in a sequence",
-       [](FiniteTimeAction* a) -> FiniteTimeAction* { return Sequence::create({DelayTime::create(0.05f), a}); }, 9,
-       0.1},
+       [](FiniteTimeAction* a) -> FiniteTimeAction* {
+         return Sequence::create({DelayTime::create(0.05f), a});
+       },
+       9, 0.1},
       {"in a spawn with a longer delay",
-       [](FiniteTimeAction* a) -> FiniteTimeAction* { return Spawn::create({a, DelayTime::create(0.2f)}); }, 12, 0.1},
-      {"repeated three times", [](FiniteTimeAction* a) -> FiniteTimeAction* { return Repeat::create(a, 3); }, 18, 0.3},
+       [](FiniteTimeAction* a) -> FiniteTimeAction* {
+         return Spawn::create({a, DelayTime::create(0.2f)});
+       },
+       12, 0.1},
+      {"repeated three times", [](FiniteTimeAction* a) -> FiniteTimeAction* { return Repeat::create(a, 3); },
+       18, 0.3},
       {"at twice the pace",
-       [](FiniteTimeAction* a) -> FiniteTimeAction* { return Speed::create(static_cast<IntervalAction*>(a), 2); }, 3,
-       0.1},
+       [](FiniteTimeAction* a) -> FiniteTimeAction* {
+         return Speed::create(static_cast<IntervalAction*>(a), 2);
+       },
+       3, 0.1},
   };
   for (const Case& c : cases) {
     double given = 0;
@@ -80,7 +88,8 @@ TEST_F(ActionTimingTest, LongSequenceOfShortStepsEndsExactlyOnTime) {
 
 TEST_F(ActionTimingTest, SequenceHandsLeftOverTimeToTheNextStepWithinTheFrame) {
   // 0.025 s steps: the first ends mid-frame 2, so the second has already moved half way.
-  node->runAction(Sequence::create({MoveBy::create(0.025f, Point{10, 0}), MoveBy::create(0.025f, Point{0, 10})}));
+  node->runAction(
+      Sequence::create({MoveBy::create(0.025f, Point{10, 0}), MoveBy::create(0.025f, Point{0, 10})}));
   step(2);
   EXPECT_FLOAT_EQ(node->getPositionX(), 10);
   EXPECT_NEAR(node->getPositionY(), 10.0f / 3, 1e-3);
@@ -89,7 +98,8 @@ TEST_F(ActionTimingTest, SequenceHandsLeftOverTimeToTheNextStepWithinTheFrame) {
 TEST_F(ActionTimingTest, RepeatForeverKeepsTheLeftOverOfEveryRound) {
   // A round of 0.09 s is 5.4 frames: round n ends on frame ceil(5.4 n), so 20 rounds take 108.
   int rounds = 0;
-  node->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.09f), CallFunc::create([&] { ++rounds; })})));
+  node->runAction(RepeatForever::create(
+      Sequence::create({DelayTime::create(0.09f), CallFunc::create([&] { ++rounds; })})));
   step(107);
   EXPECT_EQ(rounds, 19);
   step(1);

@@ -19,7 +19,8 @@ class AnimateTest : public ActionTest {
     ActionTest::SetUp();
     // A strip of 20 frames, 10 pixels wide each, told apart by their x.
     sheet = Ref<Texture>::adopt(new Texture(200, 10, std::vector<std::uint8_t>(200 * 10 * 4, 255), "globe"));
-    for (int i = 0; i < 20; ++i) frames.push_back(SpriteFrame::create(sheet.get(), Rect(10.0f * i, 0, 10, 10)));
+    for (int i = 0; i < 20; ++i)
+      frames.push_back(SpriteFrame::create(sheet.get(), Rect(10.0f * i, 0, 10, 10)));
     sprite = Sprite::createWithSpriteFrame(frames[9]);
     parent->addChild(sprite.get());
   }
@@ -36,7 +37,8 @@ TEST_F(AnimateTest, LoopsTheGlobeFramesAtTheirDelayWithoutDrift) {
   struct Row {
     int frame, shown;
   };
-  const Row rows[] = {{1, 0}, {5, 0}, {6, 1}, {11, 2}, {103, 19}, {107, 19}, {108, 0}, {113, 0}, {114, 1}, {1080, 0}};
+  const Row rows[] = {{1, 0},    {5, 0},   {6, 1},   {11, 2},  {103, 19},
+                      {107, 19}, {108, 0}, {113, 0}, {114, 1}, {1080, 0}};
   int at = 0;
   for (const Row& row : rows) {
     step(row.frame - at);

@@ -1,9 +1,9 @@
 // The engine generator's pairs of draws in bulk, against its single draws.
-#include "engine/base/RandomPairs.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/base/RandomPairs.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ TEST(RandomPairs, MatchSingleDraws) {
     int lo, hi;
     std::size_t pairs;
   };
-  for (const Run r : {Run{-2, 2, 0}, Run{-2, 2, 1}, Run{-2, 2, 31}, Run{-2, 2, 32}, Run{-2, 2, 35},
-                      Run{-2, 2, 41 * 36}, Run{-1000, 1000, 2501}, Run{4, 4, 100}, Run{4, 1, 100},
-                      Run{-2147483647 - 1, 2147483647, 150}}) {
+  for (const Run r :
+       {Run{-2, 2, 0}, Run{-2, 2, 1}, Run{-2, 2, 31}, Run{-2, 2, 32}, Run{-2, 2, 35}, Run{-2, 2, 41 * 36},
+        Run{-1000, 1000, 2501}, Run{4, 4, 100}, Run{4, 1, 100}, Run{-2147483647 - 1, 2147483647, 150}}) {
     Random single(11), bulk(11);
     std::vector<int> expected(2 * r.pairs), actual(2 * r.pairs, 12345);
     for (int& value : expected) value = single.between(r.lo, r.hi);

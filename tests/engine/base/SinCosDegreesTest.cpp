@@ -22,7 +22,8 @@ TEST(SinCosDegrees, MatchesTheLibraryOverManyTurns) {
   // Steps that are no fraction of 90 visit every offset within the quadrants, both rounding
   // edges at ±45 degrees included.
   for (float degrees = -1080; degrees <= 1080; degrees += 0.37f) expectClose(degrees);
-  for (float degrees : {-45.0f, 45.0f, 135.0f, -135.0f, 44.999f, 45.001f, 12345.6f, -98765.4f}) expectClose(degrees);
+  for (float degrees : {-45.0f, 45.0f, 135.0f, -135.0f, 44.999f, 45.001f, 12345.6f, -98765.4f})
+    expectClose(degrees);
 }
 
 TEST(SinCosDegrees, QuarterTurnsAreExact) {

@@ -2,8 +2,6 @@
 // of many turns either way; the quarter turns keep the library's tiny remainders of pi, -0 keeps
 // its sign, and what the reduction cannot take (huge angles, NaN) is the library's own. A batch at
 // a time gives the same bits as one at a time.
-#include "engine/base/SinCosRadians.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,10 +12,16 @@
 #include <random>
 #include <vector>
 
+#include "engine/base/SinCosRadians.h"
+
 namespace {
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+bool sameBits(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The float sine and cosine a node takes for a rotation in degrees, against the library's.
 int floatMismatches(float degrees) {
@@ -32,10 +36,12 @@ int floatMismatches(float degrees) {
 TEST(SinCosRadians, RoundedToFloatTheyAreTheLibrarysOverManyTurns) {
   int mismatches = 0;
   // Every quarter degree over ±250 turns, and random angles within a turn and within 2500 turns.
-  for (int quarter = -360000; quarter <= 360000; ++quarter) mismatches += floatMismatches(static_cast<float>(quarter) / 4);
+  for (int quarter = -360000; quarter <= 360000; ++quarter)
+    mismatches += floatMismatches(static_cast<float>(quarter) / 4);
   std::mt19937 generator(15);
   std::uniform_real_distribution<float> withinATurn(-360, 360), manyTurns(-9e5f, 9e5f);
-  for (int i = 0; i < 200000; ++i) mismatches += floatMismatches(withinATurn(generator)) + floatMismatches(manyTurns(generator));
+  for (int i = 0; i < 200000; ++i)
+    mismatches += floatMismatches(withinATurn(generator)) + floatMismatches(manyTurns(generator));
   EXPECT_EQ(mismatches, 0);
 }
 
@@ -49,14 +55,25 @@ TEST(SinCosRadians, WithinAnUlpOfTheLibraryInDoublePrecision) {
 }
 
 TEST(SinCosRadians, QuarterTurnsZeroAndWhatTheLibraryTakesOver) {
-  const double cases[] = {std::numbers::pi / 2, -std::numbers::pi, 3 * std::numbers::pi / 2, 2 * std::numbers::pi,
-                          0.0, -0.0, 1e-30, -1e-30, 2e5, -7e9, std::numeric_limits<double>::infinity(),
+  const double cases[] = {std::numbers::pi / 2,
+                          -std::numbers::pi,
+                          3 * std::numbers::pi / 2,
+                          2 * std::numbers::pi,
+                          0.0,
+                          -0.0,
+                          1e-30,
+                          -1e-30,
+                          2e5,
+                          -7e9,
+                          std::numeric_limits<double>::infinity(),
                           std::numeric_limits<double>::quiet_NaN()};
   for (const double x : cases) {
     double s = 0, c = 0;
     eng::sinCosRadians(x, s, c);
-    EXPECT_TRUE(sameBits(s, std::sin(x)) || std::abs(s - std::sin(x)) <= 1e-32) << x << ": " << s << " vs " << std::sin(x);
-    EXPECT_TRUE(sameBits(c, std::cos(x)) || std::abs(c - std::cos(x)) <= 2.3e-16) << x << ": " << c << " vs " << std::cos(x);
+    EXPECT_TRUE(sameBits(s, std::sin(x)) || std::abs(s - std::sin(x)) <= 1e-32)
+        << x << ": " << s << " vs " << std::sin(x);
+    EXPECT_TRUE(sameBits(c, std::cos(x)) || std::abs(c - std::cos(x)) <= 2.3e-16)
+        << x << ": " << c << " vs " << std::cos(x);
     EXPECT_EQ(std::signbit(s), std::signbit(std::sin(x))) << x;
   }
 }
@@ -68,9 +85,21 @@ TEST(SinCosRadians, ABatchAtATimeIsEachOneAtATimeBitForBit) {
   constexpr int kBatch = eng::kSinCosBatch;
   // Degrees: zero either way, tiny, whole quarter turns, near and beyond the reduction's bound
   // (1e5 radians), infinities and NaN.
-  std::vector<float> angles = {0.0f, -0.0f, 1e-30f, -1e-30f, 0x1p-22f, 90, -180, 135, 5729577.0f, -5729578.0f,
-                               6e6f, -4e8f, std::numeric_limits<float>::infinity(),
-                               -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  std::vector<float> angles = {0.0f,
+                               -0.0f,
+                               1e-30f,
+                               -1e-30f,
+                               0x1p-22f,
+                               90,
+                               -180,
+                               135,
+                               5729577.0f,
+                               -5729578.0f,
+                               6e6f,
+                               -4e8f,
+                               std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN()};
   for (int quarter = -2880; quarter <= 2880; ++quarter) angles.push_back(static_cast<float>(quarter) / 4);
   std::mt19937 generator(4);
   std::uniform_real_distribution<float> manyTurns(-1e6f, 1e6f);
@@ -88,7 +117,9 @@ TEST(SinCosRadians, ABatchAtATimeIsEachOneAtATimeBitForBit) {
       double radians = 0, sine = 0, cosine = 0;
       eng::clockwiseDegreesToRadians(static_cast<double>(degrees[k]), radians);
       eng::sinCosRadians(radians, sine, cosine);
-      const auto alike = [](double a, double b) { return sameBits(a, b) || (std::isnan(a) && std::isnan(b)); };
+      const auto alike = [](double a, double b) {
+        return sameBits(a, b) || (std::isnan(a) && std::isnan(b));
+      };
       mismatches += (alike(s[k], sine) ? 0 : 1) + (alike(c[k], cosine) ? 0 : 1);
     }
   }

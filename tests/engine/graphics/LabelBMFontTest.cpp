@@ -120,10 +120,8 @@ TEST_F(LabelBMFontTest, PagePicturesAreReadOnlyFromTheFontsFolder) {
     bool read;
   };
   const Case cases[] = {
-      {"pages/p.png", true},
-      {"..p.png", true},
-      {"../outside.png", false},
-      {"pages/../../outside.png", false},
+      {"pages/p.png", true},         {"..p.png", true},
+      {"../outside.png", false},     {"pages/../../outside.png", false},
       {asset("outside.png"), false},
   };
   int n = 0;

@@ -93,7 +93,8 @@ void writePng(const std::string& path, int width, int height, const std::vector<
   std::vector<std::uint8_t> packed = packRows(width, height, rgba, layout, palette, alphas);
 
   Encoder enc;
-  if (setjmp(*startPng(enc, path, width, height, 8, colorType))) throw std::runtime_error("libpng failed writing " + path);
+  if (setjmp(*startPng(enc, path, width, height, 8, colorType)))
+    throw std::runtime_error("libpng failed writing " + path);
   if (layout == PngLayout::Palette) {
     png_set_PLTE(enc.png, enc.info, palette.data(), static_cast<int>(palette.size()));
     png_set_tRNS(enc.png, enc.info, alphas.data(), static_cast<int>(alphas.size()), nullptr);

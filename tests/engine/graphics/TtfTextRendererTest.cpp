@@ -1,11 +1,10 @@
-#include "engine/graphics/TtfTextRenderer.h"
-
+#include <ft2build.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include <ft2build.h>
+#include "engine/graphics/TtfTextRenderer.h"
 #include FT_FREETYPE_H
 
 #include "engine/graphics/FontFaceCache.h"
@@ -40,10 +39,16 @@ TEST(TtfTextRenderer, AHugeTextRendersOnlyTheGlyphsThatReachItsPicture) {
   };
   const Case cases[] = {
       {"one line of W", repeated("W", kMegabyte), repeated("W", 1000), {}, TextAlignment::Left},
-      {"letters from all over", repeated("\xC5\xB4\xC3\xA0\xC3\xB1\xE4\xB8\xAD", kMegabyte),
-       repeated("\xC5\xB4\xC3\xA0\xC3\xB1\xE4\xB8\xAD", 9 * 600), {}, TextAlignment::Left},
+      {"letters from all over",
+       repeated("\xC5\xB4\xC3\xA0\xC3\xB1\xE4\xB8\xAD", kMegabyte),
+       repeated("\xC5\xB4\xC3\xA0\xC3\xB1\xE4\xB8\xAD", 9 * 600),
+       {},
+       TextAlignment::Left},
       {"half a million lines", repeated("a\n", kMegabyte), repeated("a\n", 1000), {}, TextAlignment::Center},
-      {"words wrapped in 100 points", repeated("ab ", kMegabyte), repeated("ab ", 20000), {100, 0},
+      {"words wrapped in 100 points",
+       repeated("ab ", kMegabyte),
+       repeated("ab ", 20000),
+       {100, 0},
        TextAlignment::Right},
   };
   for (const Case& c : cases) {
@@ -52,7 +57,8 @@ TEST(TtfTextRenderer, AHugeTextRendersOnlyTheGlyphsThatReachItsPicture) {
     eng::renderText(face, eng::decodeUtf8(c.text), c.dimensions, c.alignment, huge);
     eng::TextImage shown;
     eng::renderText(face, eng::decodeUtf8(c.shown), c.dimensions, c.alignment, shown);
-    ASSERT_GT(huge.contentSize.width * huge.contentSize.height, shown.contentSize.width * shown.contentSize.height);
+    ASSERT_GT(huge.contentSize.width * huge.contentSize.height,
+              shown.contentSize.width * shown.contentSize.height);
     EXPECT_EQ(huge.width, shown.width);
     EXPECT_EQ(huge.height, shown.height);
     EXPECT_TRUE(huge.rgba == shown.rgba) << "the visible part differs";
@@ -83,14 +89,16 @@ TEST(TtfTextRenderer, KeptGlyphsRenderTheSamePictureAsFreshOnes) {
     eng::TextImage unkept;
     eng::renderText(fresh, text, {300, 0}, TextAlignment::Center, unkept);
     eng::TextImage scratch;
-    for (const char32_t c : text) eng::renderText(keeping, std::u32string(1, c), {}, TextAlignment::Left, scratch);
+    for (const char32_t c : text)
+      eng::renderText(keeping, std::u32string(1, c), {}, TextAlignment::Left, scratch);
     eng::TextImage kept;
     eng::renderText(keeping, text, {300, 0}, TextAlignment::Center, kept);
     EXPECT_EQ(kept.width, unkept.width);
     EXPECT_EQ(kept.height, unkept.height);
     EXPECT_TRUE(kept.rgba == unkept.rgba) << "kept glyphs drew otherwise";
-    EXPECT_TRUE(std::any_of(kept.rgba.begin(), kept.rgba.end(), [](std::uint8_t v) { return v > 0 && v < 255; }))
-        << "nothing was drawn";
+    EXPECT_TRUE(std::any_of(kept.rgba.begin(), kept.rgba.end(), [](std::uint8_t v) {
+      return v > 0 && v < 255;
+    })) << "nothing was drawn";
     FT_Done_Face(fresh);  // frees the glyphs kept with it
     FT_Done_Face(keeping);
   }

@@ -16,7 +16,8 @@ using tumbleroo::test::TempDir;
 
 std::vector<std::string> entries(const std::string& dir) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
   return names;
 }
 
@@ -46,7 +47,8 @@ TEST_F(AtomicWrite, InjectedFailureKeepsTheOldFileAndLeavesNoTemporary) {
   const std::string path = dir.file("settings.txt");
   const std::string oldText = "the old contents";
   const std::string newText = "entirely new contents, twice as long as before";
-  for (const std::size_t failAfter : {std::size_t{0}, std::size_t{3}, newText.size() / 2, newText.size(), newText.size() + 10}) {
+  for (const std::size_t failAfter :
+       {std::size_t{0}, std::size_t{3}, newText.size() / 2, newText.size(), newText.size() + 10}) {
     ASSERT_TRUE(FileUtils::writeFileAtomically(path, oldText));
     LogCapture log;
     FileUtils::setWriteFailureForTesting(failAfter);

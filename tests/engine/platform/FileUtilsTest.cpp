@@ -175,7 +175,8 @@ TEST(FileUtilsRead, OnlyPlainFilesWithinTheBoundAreReadAndNothingWaits) {
     if (!read) {
       EXPECT_EQ(why, c.why);
     }
-    EXPECT_EQ(eng::FileUtils::canOpenForReading(dir.file(c.name)), c.why.find("No such") == std::string::npos);
+    EXPECT_EQ(eng::FileUtils::canOpenForReading(dir.file(c.name)),
+              c.why.find("No such") == std::string::npos);
   }
 }
 

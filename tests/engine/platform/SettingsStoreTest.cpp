@@ -38,7 +38,8 @@ TEST_F(SettingsStoreTest, ValuesPersistAcrossAPurge) {
   EXPECT_TRUE(store->getBoolForKey("setting_music", false));
   EXPECT_FALSE(store->getBoolForKey("setting_fx", true));
   EXPECT_TRUE(store->getBoolForKey("key=with\nodd bytes%", false));
-  for (const int value : integers) EXPECT_EQ(store->getIntegerForKey("int" + std::to_string(value), 12345), value);
+  for (const int value : integers)
+    EXPECT_EQ(store->getIntegerForKey("int" + std::to_string(value), 12345), value);
   EXPECT_EQ(store->getFilePath(), dataDir() + "settings.txt");
 }
 

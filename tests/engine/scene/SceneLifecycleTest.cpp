@@ -67,7 +67,7 @@ TEST_F(SceneLifecycleTest, PushFreezesTheSceneUnderneathAndPopResumesIt) {
   step(3);
   EXPECT_EQ(game->frames, before + 3);
   EXPECT_EQ(g_events, (std::vector<std::string>{"game:enter", "game:exit", "pause:enter", "pause:exit",
-                                                 "pause:destroyed", "game:enter"}));
+                                                "pause:destroyed", "game:enter"}));
 }
 
 TEST_F(SceneLifecycleTest, ReplaceDiscardsEveryStackedScene) {
@@ -81,7 +81,8 @@ TEST_F(SceneLifecycleTest, ReplaceDiscardsEveryStackedScene) {
   Director::shared()->replaceScene(sceneWith("menu", &menu));
   step(1);
   EXPECT_EQ(Director::shared()->getSceneCount(), 1u);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"pause:exit", "pause:destroyed", "menu:enter", "game:destroyed"}));
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"pause:exit", "pause:destroyed", "menu:enter", "game:destroyed"}));
 }
 
 TEST_F(SceneLifecycleTest, SceneChangesTakeEffectAtTheNextFrame) {

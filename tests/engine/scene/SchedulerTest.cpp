@@ -63,8 +63,8 @@ TEST_F(SchedulerTest, TimeScaleSlowsTimersAndActionsButNotPerFrameCallbacks) {
   mover->runAction(MoveBy::create(1.0f, {60, 0}));
   scheduler()->setTimeScale(0.3f);
   step(60);
-  EXPECT_EQ(c->frames, 60);             // per-frame callbacks: once per frame whatever the scale
-  EXPECT_EQ(c->fired, 0);               // 0.3 s of scheduler time has passed, not 0.5 s
+  EXPECT_EQ(c->frames, 60);  // per-frame callbacks: once per frame whatever the scale
+  EXPECT_EQ(c->fired, 0);    // 0.3 s of scheduler time has passed, not 0.5 s
   EXPECT_NEAR(mover->getPositionX(), 18, 0.01);
   scheduler()->setTimeScale(1.0f);
   step(60);

@@ -21,7 +21,8 @@ class TurnedChildrenTest : public tumbleroo::test::EngineTest {};
 // Frames where all, a few, or none of the 40 turn, at angles that are zero either way, whole
 // quarter turns, tiny, large and fractional, with children hidden while they turn and shown again.
 TEST_F(TurnedChildrenTest, FortyTurningChildrenDrawTheQuadsEachDrawsAsAnOnlyChild) {
-  const Ref<Texture> picture = Ref<Texture>::adopt(new Texture(2, 2, std::vector<std::uint8_t>(16, 255), "white"));
+  const Ref<Texture> picture =
+      Ref<Texture>::adopt(new Texture(2, 2, std::vector<std::uint8_t>(16, 255), "white"));
   constexpr int kChildren = 40;
   const float angles[] = {0, -0.0f, 90, -180, 33.3f, 1e-30f, 7200.25f, -12345.678f, 1e6f, 45.5f, 359.999f};
   constexpr int kAngles = sizeof angles / sizeof angles[0];
@@ -51,7 +52,8 @@ TEST_F(TurnedChildrenTest, FortyTurningChildrenDrawTheQuadsEachDrawsAsAnOnlyChil
   for (std::size_t f = 0; f < std::size(frames); ++f) {
     for (int i = 0; i < kChildren; ++i) {
       Sprite& child = *children[static_cast<std::size_t>(i)];
-      if (i < frames[f].turning) child.setRotation(angles[(i + static_cast<int>(f)) % kAngles] + static_cast<float>(f));
+      if (i < frames[f].turning)
+        child.setRotation(angles[(i + static_cast<int>(f)) % kAngles] + static_cast<float>(f));
       child.setVisible(frames[f].hidden == 0 || i % frames[f].hidden != 0);
     }
     std::vector<Quad> alone;

@@ -82,7 +82,7 @@ TEST_F(TableViewTest, ScrollingStopsAtBothEnds) {
 }
 
 TEST_F(TableViewTest, ATapReachesTheRowUnderTheFinger) {
-  host.tap({100, 100});  // row 0 spans y 90..160
+  host.tap({100, 100});    // row 0 spans y 90..160
   host.tap({100, 10}, 1);  // row 2 shows its top 20 points
   step(1);
   EXPECT_EQ(rows.touched, (std::vector<unsigned>{0, 2}));

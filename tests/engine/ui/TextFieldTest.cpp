@@ -104,13 +104,16 @@ TEST_F(TextFieldTest, TheTextStopsAtItsBoundWithOneLogLine) {
   const Case cases[] = {
       {"exactly the bound", {std::string(kMax, 'a')}, std::string(kMax, 'a'), false},
       {"30 MB at once", {std::string(30'000'000, 'a')}, std::string(kMax, 'a'), true},
-      {"a hundred bytes at a time, past the bound", std::vector<std::string>(kMax / 100 + 10, std::string(100, 'b')),
-       std::string(kMax, 'b'), true},
+      {"a hundred bytes at a time, past the bound",
+       std::vector<std::string>(kMax / 100 + 10, std::string(100, 'b')), std::string(kMax, 'b'), true},
       {"a character across the bound, then one that fits",
        {std::string(kMax - 1, 'c'), euro, "d"},
        std::string(kMax - 1, 'c') + "d",
        true},
-      {"then Enter still closes the keyboard", {std::string(kMax + 5, 'e') + "\n"}, std::string(kMax, 'e'), true},
+      {"then Enter still closes the keyboard",
+       {std::string(kMax + 5, 'e') + "\n"},
+       std::string(kMax, 'e'),
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -236,7 +239,8 @@ TEST_F(TextFieldTest, CaretBlinksAfterTheTextWhileAttachedInsideTheInset) {
 
   keyboard().insertText("Hello");
   const eng::Rect afterText = field->getCaretRect();
-  EXPECT_NEAR(afterText.minX(), TextField::kTextInset + shown->getTextEnd().minX() + TextField::kCaretGap, 0.01f);
+  EXPECT_NEAR(afterText.minX(), TextField::kTextInset + shown->getTextEnd().minX() + TextField::kCaretGap,
+              0.01f);
   EXPECT_GT(afterText.minX(), atStart.minX() + 20) << "after the five letters";
   EXPECT_LT(afterText.maxX(), 250);
 

@@ -104,9 +104,10 @@ TEST_F(GameInputTest, EachEventReachesTheGameAsTheHostHandsItOver) {
   GameInput input(host);
   feed(input);
   // Touches wait for the next frame; keys, text and the window act at once.
-  EXPECT_EQ(g_seen, (std::vector<std::string>{"began 0 100,50", "moved 0 110,60", "ended 0 120,70", "began 3 10,20",
-                                                "backspace", "typed na\xc3\xafve", "typed \n", "cancelled 3 11,21",
-                                                "background", "foreground", "keyboard shown", "keyboard not shown"}));
+  EXPECT_EQ(g_seen,
+            (std::vector<std::string>{"began 0 100,50", "moved 0 110,60", "ended 0 120,70", "began 3 10,20",
+                                      "backspace", "typed na\xc3\xafve", "typed \n", "cancelled 3 11,21",
+                                      "background", "foreground", "keyboard shown", "keyboard not shown"}));
   EXPECT_EQ(eng::GLView::shared()->getFrameSize(), eng::Size(1200, 640));
 }
 

@@ -1,13 +1,13 @@
 // The passes' polygon clipper: a convex polygon split by lines keeps within the corners its bound
 // allows, the parts meet exactly on the line, and a part that would outgrow its room is marked,
 // not cut short.
-#include "hosts/render/ConvexPolygon.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <random>
+
+#include "hosts/render/ConvexPolygon.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -20,7 +20,10 @@ using Polygon = render::ConvexPolygon<P, 16>;
 void splitAtX(const Polygon& in, float x, Polygon* left, Polygon* right) {
   render::split(
       in, [x](const P& p) { return p.x - x; },
-      [x](const P& a, const P& b, float t) { return P{x, a.y + (b.y - a.y) * t}; }, left, right);
+      [x](const P& a, const P& b, float t) {
+        return P{x, a.y + (b.y - a.y) * t};
+      },
+      left, right);
 }
 
 double area(const Polygon& p) {

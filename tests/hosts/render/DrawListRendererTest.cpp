@@ -237,11 +237,11 @@ TEST_P(DrawListRendererTest, InAGridWhatALaterOpaqueQuadCoversShowsThatQuadAndTh
   fill(list, Rect(180, 80, 60, 80), {255, 255, 255, 128});  // translucent over the green
   list.endGrid();
   const auto shot = draw(list);
-  EXPECT_TRUE(near(pixel(shot, 300, 300), kGreen));            // design (150, 170)
+  EXPECT_TRUE(near(pixel(shot, 300, 300), kGreen));                // design (150, 170)
   EXPECT_TRUE(near(pixel(shot, 420, 400), {128, 255, 128, 255}));  // design (210, 120): white over the green
-  EXPECT_TRUE(near(pixel(shot, 100, 100), kRed));              // design (50, 270)
-  EXPECT_TRUE(near(pixel(shot, 60, 600), kBlue));              // design (30, 20): inside the clip
-  EXPECT_TRUE(near(pixel(shot, 180, 600), kRed));              // design (90, 20): outside it
+  EXPECT_TRUE(near(pixel(shot, 100, 100), kRed));                  // design (50, 270)
+  EXPECT_TRUE(near(pixel(shot, 60, 600), kBlue));                  // design (30, 20): inside the clip
+  EXPECT_TRUE(near(pixel(shot, 180, 600), kRed));                  // design (90, 20): outside it
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The pass from draw list to plain triangles, without any backend: quads in pixels, each batch
 // with its own clip rectangle, blending as the quads need, grid effects cut into pieces (and cut
 // to the clip when the backend asks), and nothing for what cannot show.
-#include "hosts/render/DrawListTriangles.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/graphics/QuadGeometry.h"
 #include "engine/graphics/Texture.h"
+#include "hosts/render/DrawListTriangles.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -106,9 +105,17 @@ TEST(DrawListTriangles, CommandsThatHideWhatIsBelowAreDrawnWithoutBlending) {
   };
   const Case cases[] = {
       {"opaque colour", {10, 20, 30, 255}, eng::BlendMode::Alpha, nullptr, TriangleBlend::None},
-      {"opaque texture", {255, 255, 255, 255}, eng::BlendMode::Alpha, opaquePicture.get(), TriangleBlend::None},
+      {"opaque texture",
+       {255, 255, 255, 255},
+       eng::BlendMode::Alpha,
+       opaquePicture.get(),
+       TriangleBlend::None},
       {"translucent colour", {10, 20, 30, 254}, eng::BlendMode::Alpha, nullptr, TriangleBlend::Alpha},
-      {"a clear texel", {255, 255, 255, 255}, eng::BlendMode::Alpha, holedPicture.get(), TriangleBlend::Alpha},
+      {"a clear texel",
+       {255, 255, 255, 255},
+       eng::BlendMode::Alpha,
+       holedPicture.get(),
+       TriangleBlend::Alpha},
       {"added", {10, 20, 30, 255}, eng::BlendMode::Additive, nullptr, TriangleBlend::Additive},
   };
   for (const Case& c : cases) {
@@ -142,7 +149,8 @@ TEST(DrawListTriangles, GriddedQuadsComeOutAsPiecesCutToTheClipWhenTheBackendAsk
     EXPECT_EQ(batch.indexCount % 3, 0u);
     float left = 960;
     for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
-      const render::TriangleVertex& v = out.vertices[batch.firstVertex + static_cast<std::uint32_t>(out.indices[i])];
+      const render::TriangleVertex& v =
+          out.vertices[batch.firstVertex + static_cast<std::uint32_t>(out.indices[i])];
       left = std::min(left, v.x);
       EXPECT_EQ(v.r, 200);
       EXPECT_EQ(v.g, 100);

@@ -86,7 +86,8 @@ bool drawsOpaque(const eng::Node* node) {
 std::vector<ShownText> shownTexts(const eng::Node* root) {
   std::vector<ShownText> found;
   for (eng::LabelTTF* label : nodesOfType<eng::LabelTTF>(root)) found.push_back({label, label->getString()});
-  for (eng::LabelBMFont* label : nodesOfType<eng::LabelBMFont>(root)) found.push_back({label, label->getString()});
+  for (eng::LabelBMFont* label : nodesOfType<eng::LabelBMFont>(root))
+    found.push_back({label, label->getString()});
   std::erase_if(found, [](const ShownText& t) { return t.text.empty() || !drawsOpaque(t.label); });
   return found;
 }
@@ -136,7 +137,8 @@ std::vector<ShownText> shownTexts(const eng::Node* root) {
     }
   }
   if (poor.str().empty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "texts that do not read against what lies behind them:" << poor.str();
+  return ::testing::AssertionFailure()
+         << "texts that do not read against what lies behind them:" << poor.str();
 }
 
 TXMainScene* GoldenScreenTest::openHome() {

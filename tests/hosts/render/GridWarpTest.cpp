@@ -1,15 +1,15 @@
 // Cutting polygons along a grid and moving the pieces: the pieces tile the polygon's part on the
 // grid's rectangle without gap or overlap whatever the offsets, whole cells are two triangles
 // moved by exactly their points' offsets, and within every cell the motion is the mesh's.
-#include "hosts/render/GridWarp.h"
-#include "hosts/render/HiddenCells.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
+
+#include "hosts/render/GridWarp.h"
+#include "hosts/render/HiddenCells.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -32,7 +32,8 @@ std::vector<WarpVertex> rectangle(float x, float y, float w, float h) {
           {x, y + h, 0, 0, 255, 255, 255, 255}};
 }
 
-Pieces warp(const std::vector<WarpVertex>& polygon, const WarpGrid& grid, const render::WarpSkips& skips = {}) {
+Pieces warp(const std::vector<WarpVertex>& polygon, const WarpGrid& grid,
+            const render::WarpSkips& skips = {}) {
   Pieces out;
   warpPolygon(polygon.data(), static_cast<int>(polygon.size()), grid, out.vertices, out.indices, skips);
   return out;
@@ -54,7 +55,8 @@ std::vector<eng::Point> randomOffsets(int columns, int rows, int range, unsigned
   std::mt19937 generator(seed);
   std::uniform_int_distribution<int> pick(-range, range);
   std::vector<eng::Point> offsets(static_cast<std::size_t>((columns + 1) * (rows + 1)));
-  for (eng::Point& o : offsets) o = {static_cast<float>(pick(generator)), static_cast<float>(pick(generator))};
+  for (eng::Point& o : offsets)
+    o = {static_cast<float>(pick(generator)), static_cast<float>(pick(generator))};
   return offsets;
 }
 
@@ -66,7 +68,7 @@ TEST(GridWarp, PiecesTileThePolygonOnTheGridWhateverTheOffsets) {
     double textureArea;  // of the part on the grid's rectangle
   };
   const Case cases[] = {
-      {rectangle(0, 0, 480, 320), 1.0},             // the whole grid
+      {rectangle(0, 0, 480, 320), 1.0},              // the whole grid
       {rectangle(13.3f, 7.7f, 100.2f, 50.9f), 1.0},  // edges inside cells
       {rectangle(3, 4, 5, 4), 1.0},                  // within one cell, across its diagonal
       {rectangle(-240, 0, 480, 320), 0.5},           // half off the grid
@@ -77,7 +79,9 @@ TEST(GridWarp, PiecesTileThePolygonOnTheGridWhateverTheOffsets) {
         {140, 170, 1, 0, 255, 255, 255, 255},
         {60, 130, 0, 0, 255, 255, 255, 255}},
        1.0},
-      {{{10, 10, 0, 0, 255, 255, 255, 255}, {300, 40, 1, 0, 255, 255, 255, 255}, {70, 250, 0, 1, 255, 255, 255, 255}},
+      {{{10, 10, 0, 0, 255, 255, 255, 255},
+        {300, 40, 1, 0, 255, 255, 255, 255},
+        {70, 250, 0, 1, 255, 255, 255, 255}},
        0.5},
   };
   for (const Case& c : cases) {
@@ -122,8 +126,7 @@ TEST(GridWarp, WithinEachCellTheMotionIsTheMeshsOwn) {
   const auto meshMotion = [&](float x, float y) {
     const int i = std::min(4, static_cast<int>(x / 10)), j = std::min(3, static_cast<int>(y / 10));
     const float u = x / 10 - static_cast<float>(i), v = y / 10 - static_cast<float>(j);
-    if (u + v <= 1)
-      return offset(i, j) * (1 - u - v) + offset(i + 1, j) * u + offset(i, j + 1) * v;
+    if (u + v <= 1) return offset(i, j) * (1 - u - v) + offset(i + 1, j) * u + offset(i, j + 1) * v;
     return offset(i + 1, j + 1) * (u + v - 1) + offset(i + 1, j) * (1 - v) + offset(i, j + 1) * (1 - u);
   };
   const Pieces pieces = warp(rectangle(3, 2, 41, 33), grid);
@@ -155,7 +158,8 @@ TEST(GridWarp, PiecesOverOnlyTransparentTexelsAreLeftOut) {
   EXPECT_LE(textureArea(kept), 0.56);
   for (std::size_t t = 0; t + 2 < kept.indices.size(); t += 3) {
     float right = 0;
-    for (std::size_t k = t; k < t + 3; ++k) right = std::max(right, kept.vertices[static_cast<std::size_t>(kept.indices[k])].u);
+    for (std::size_t k = t; k < t + 3; ++k)
+      right = std::max(right, kept.vertices[static_cast<std::size_t>(kept.indices[k])].u);
     EXPECT_GT(right, 0.4f) << "a piece of only transparent texels at u " << right;
   }
 }
@@ -201,8 +205,10 @@ TEST(GridWarp, NoCellsOrNoAreaDrawNothing) {
                                         {10, 10, 1, 1, 255, 255, 255, 255},
                                         {20, 20, 0, 1, 255, 255, 255, 255}};
   EXPECT_TRUE(warp(flat, WarpGrid{eng::Rect(0, 0, 30, 30), 2, 2, offsets.data()}).indices.empty());
-  EXPECT_TRUE(warp(rectangle(0, 0, 30, 30), WarpGrid{eng::Rect(0, 0, 30, 30), 0, 2, offsets.data()}).indices.empty());
-  EXPECT_TRUE(warp(rectangle(0, 0, 30, 30), WarpGrid{eng::Rect(0, 0, 0, 30), 2, 2, offsets.data()}).indices.empty());
+  EXPECT_TRUE(
+      warp(rectangle(0, 0, 30, 30), WarpGrid{eng::Rect(0, 0, 30, 30), 0, 2, offsets.data()}).indices.empty());
+  EXPECT_TRUE(
+      warp(rectangle(0, 0, 30, 30), WarpGrid{eng::Rect(0, 0, 0, 30), 2, 2, offsets.data()}).indices.empty());
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ struct PixelBox {
 // The box in a picture's rows (top to bottom) from design points (y up).
 PixelBox pixelsOf(const render::Picture& picture, const eng::Rect& box) {
   const int w = picture.width, h = picture.height;
-  return {std::max(0, static_cast<int>(std::floor(box.minX()))), std::min(w, static_cast<int>(std::ceil(box.maxX()))),
+  return {std::max(0, static_cast<int>(std::floor(box.minX()))),
+          std::min(w, static_cast<int>(std::ceil(box.maxX()))),
           std::max(0, static_cast<int>(std::floor(h - box.maxY()))),
           std::min(h, static_cast<int>(std::ceil(h - box.minY())))};
 }

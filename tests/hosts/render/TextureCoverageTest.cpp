@@ -1,10 +1,10 @@
 // Where a picture is wholly transparent or wholly opaque, as linear filtering sees it: a span is
 // clear or opaque only when every texel the filter can reach for it is, blocks rounded outwards.
-#include "hosts/render/TextureCoverage.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "hosts/render/TextureCoverage.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -27,7 +27,9 @@ std::vector<std::uint8_t> halves() {
 }
 
 // Texels [x0, x1) × [y0, y1) of the 32 × 16 picture as texture coordinates.
-TextureSpan texels(float x0, float y0, float x1, float y1) { return {x0 / 32, y0 / 16, x1 / 32, y1 / 16}; }
+TextureSpan texels(float x0, float y0, float x1, float y1) {
+  return {x0 / 32, y0 / 16, x1 / 32, y1 / 16};
+}
 
 TEST(TextureCoverage, ASpanIsClearOrOpaqueOnlyWhereEveryTexelTheFilterReachesIs) {
   const auto rgba = halves();
@@ -58,7 +60,8 @@ TEST(TextureCoverage, ASpanIsClearOrOpaqueOnlyWhereEveryTexelTheFilterReachesIs)
 TEST(TextureCoverage, ASpanMayHoldClearOrOpaquePartsOnlyWhereABlockOfThemLies) {
   const auto rgba = halves();
   const TextureCoverage coverage(32, 16, rgba.data());
-  const TextureSpan clearHalf = texels(1, 1, 9, 15), opaqueCorner = texels(21, 1, 25, 7), middle = texels(10, 4, 22, 8);
+  const TextureSpan clearHalf = texels(1, 1, 9, 15), opaqueCorner = texels(21, 1, 25, 7),
+                    middle = texels(10, 4, 22, 8);
   EXPECT_TRUE(coverage.mayBeClearWithin(clearHalf));
   EXPECT_FALSE(coverage.mayBeOpaqueWithin(clearHalf));
   EXPECT_FALSE(coverage.mayBeClearWithin(opaqueCorner));

@@ -1,11 +1,11 @@
 // Cutting triangles to a rectangle: what is kept covers exactly the triangle's part inside it,
 // every kept corner lies inside, and the cut corners carry the attributes the triangle had there.
-#include "hosts/render/TriangleClip.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "hosts/render/TriangleClip.h"
 
 namespace tumbleroo::test {
 namespace {
@@ -16,7 +16,9 @@ using render::WarpVertex;
 
 // Texture coordinates and colour that follow the position, so that any point of the triangle
 // shows whether its attributes were interpolated right.
-WarpVertex at(float x, float y) { return {x, y, x / 100, y / 100, x, y, 0, 255}; }
+WarpVertex at(float x, float y) {
+  return {x, y, x / 100, y / 100, x, y, 0, 255};
+}
 
 double area(const std::vector<WarpVertex>& vertices, const std::vector<int>& indices) {
   double total = 0;
@@ -63,7 +65,8 @@ TEST(TriangleClip, KeepsExactlyThePartInsideWithItsAttributes) {
 }
 
 TEST(TriangleClip, TrianglesInsideKeepTheirVerticesAndOrder) {
-  std::vector<WarpVertex> vertices{at(1, 1), at(9, 1), at(1, 9), at(9, 9), at(20, 20), at(60, 50), at(20, 50)};
+  std::vector<WarpVertex> vertices{at(1, 1),   at(9, 1),   at(1, 9),  at(9, 9),
+                                   at(20, 20), at(60, 50), at(20, 50)};
   const std::vector<int> indices{0, 1, 2, 1, 3, 2, 4, 5, 6};
   std::vector<int> kept{7, 8, 9};  // what was there before stays in front
   clipTriangles(vertices, indices, {0, 0, 10, 10}, kept);

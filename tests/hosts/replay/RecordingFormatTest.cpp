@@ -53,9 +53,10 @@ Recording everything() {
   r.clock = 1767225600;
   r.surfaceWidth = 1200;
   r.surfaceHeight = 640;
-  r.files = {{"settings.txt", "setting_fx=true\nsetting_music=false\n"},
-             {"txdatabase.xml", "<?xml version=\"1.0\"?>\n<txdatabaseRoot><id42>true</id42></txdatabaseRoot>"},
-             {"empty.txt", ""}};
+  r.files = {
+      {"settings.txt", "setting_fx=true\nsetting_music=false\n"},
+      {"txdatabase.xml", "<?xml version=\"1.0\"?>\n<txdatabaseRoot><id42>true</id42></txdatabaseRoot>"},
+      {"empty.txt", ""}};
   InputEvent tap = other(6, InputKind::Key);
   tap.key = core::GameKey::Tap;
   InputEvent back = other(6, InputKind::Key);
@@ -74,13 +75,23 @@ Recording everything() {
               touch(4, InputKind::TouchMoved, 0, 0.1f, -3.4e38f),
               touch(4, InputKind::TouchEnded, 0, 1e-7f, 319.999f),
               touch(5, InputKind::TouchCancelled, 2, std::numeric_limits<float>::infinity(), -0.0f),
-              tap, back, other(7, InputKind::Backspace), text, other(7, InputKind::Enter),
-              other(8, InputKind::Background), other(9, InputKind::Foreground), surface, shown,
+              tap,
+              back,
+              other(7, InputKind::Backspace),
+              text,
+              other(7, InputKind::Enter),
+              other(8, InputKind::Background),
+              other(9, InputKind::Foreground),
+              surface,
+              shown,
               hidden};
-  r.answers = {answer(0, AnswerKind::PersonalBest, 1234), answer(0, AnswerKind::AllTimeBest, 2147483647),
+  r.answers = {answer(0, AnswerKind::PersonalBest, 1234),
+               answer(0, AnswerKind::AllTimeBest, 2147483647),
                answer(2, AnswerKind::Friends, 0, "[{\"name\":\"A b\",\"highScore\":\"5\"}]"),
-               answer(3, AnswerKind::Friends, 0), answer(3, AnswerKind::Friends, 0, ""),
-               answer(6, AnswerKind::FacebookLogin, 1), answer(6, AnswerKind::TwitterLogin, 0),
+               answer(3, AnswerKind::Friends, 0),
+               answer(3, AnswerKind::Friends, 0, ""),
+               answer(6, AnswerKind::FacebookLogin, 1),
+               answer(6, AnswerKind::TwitterLogin, 0),
                answer(11, AnswerKind::TwitterLogin, 1)};
   r.frames = 12;
   return r;
@@ -112,7 +123,8 @@ TEST(RecordingFormatTest, EverythingWrittenAsTheRunGoesReadsBackTheSame) {
 
   // The one-shot text of the same recording is read the same way.
   const std::string text = recordingText(r);
-  EXPECT_EQ(text.rfind("tumbleroo-recording 1\nseed 1234abcd330e\nclock 1767225600\nsurface 1200 640\n", 0), 0u);
+  EXPECT_EQ(text.rfind("tumbleroo-recording 1\nseed 1234abcd330e\nclock 1767225600\nsurface 1200 640\n", 0),
+            0u);
   const auto again = parseRecording(text, error);
   ASSERT_TRUE(again) << error;
   EXPECT_EQ(*again, r);
@@ -155,10 +167,12 @@ const Refusal kRefusals[] = {
     {"not_a_recording", [](const std::string&) { return std::string("{\"frame\":0,\"event\":\"scene\"}\n"); },
      "not a recording"},
     {"empty", [](const std::string&) { return std::string(); }, "not a recording"},
-    {"cut_inside_a_line", [](const std::string& t) { return t.substr(0, t.size() / 2); }, "stops before its end line"},
+    {"cut_inside_a_line", [](const std::string& t) { return t.substr(0, t.size() / 2); },
+     "stops before its end line"},
     {"cut_at_a_line_end", [](const std::string& t) { return t.substr(0, t.rfind("end ")); },
      "stops before its end line"},
-    {"a_digit_changed", [](const std::string& t) { return replaced(t, "3 began 0 97.25", "3 began 0 97.35"); },
+    {"a_digit_changed",
+     [](const std::string& t) { return replaced(t, "3 began 0 97.25", "3 began 0 97.35"); },
      "checksum does not match"},
     {"windows_line_ends",
      [](const std::string& t) {
@@ -180,24 +194,36 @@ const Refusal kRefusals[] = {
      [](const std::string& t) { return resigned(replaced(t, "answer twitter 0", "answer myspace 0")); },
      "not an answer this version writes"},
     {"a_file_outside_the_directory",
-     [](const std::string& t) { return resigned(replaced(t, "file empty.txt -", "file ../../.bashrc 6c73")); },
+     [](const std::string& t) {
+       return resigned(replaced(t, "file empty.txt -", "file ../../.bashrc 6c73"));
+     },
      "a plain file name"},
     {"a_file_after_the_events",
-     [](const std::string& t) { return resigned(replaced(t, "11 keyboard-hidden", "file late.txt -\n11 keyboard-hidden")); },
+     [](const std::string& t) {
+       return resigned(replaced(t, "11 keyboard-hidden", "file late.txt -\n11 keyboard-hidden"));
+     },
      "a file after the first event"},
     {"a_surface_too_large",
-     [](const std::string& t) { return resigned(replaced(t, "9 surface 960 641", "9 surface 960 99999999")); },
+     [](const std::string& t) {
+       return resigned(replaced(t, "9 surface 960 641", "9 surface 960 99999999"));
+     },
      "not an event this version writes"},
     {"an_end_before_the_last_event",
-     [](const std::string& t) { return resigned(replaced(t, "end 12 ", "end 3 ")); }, "no fewer than the last event's"},
-    {"lines_after_the_end", [](const std::string& t) { return t + "13 background\n"; }, "lines after the end line"},
+     [](const std::string& t) { return resigned(replaced(t, "end 12 ", "end 3 ")); },
+     "no fewer than the last event's"},
+    {"lines_after_the_end", [](const std::string& t) { return t + "13 background\n"; },
+     "lines after the end line"},
     // A recording costs no more than it could have recorded: a day of frames, a quarter million events.
-    {"an_end_past_a_day", [](const std::string& t) { return resigned(replaced(t, "end 12 ", "end 1000000000000000 ")); },
+    {"an_end_past_a_day",
+     [](const std::string& t) { return resigned(replaced(t, "end 12 ", "end 1000000000000000 ")); },
      "longer than a recording can (5184000 frames, a day)"},
-    {"an_end_a_frame_past_a_day", [](const std::string& t) { return resigned(replaced(t, "end 12 ", "end 5184001 ")); },
+    {"an_end_a_frame_past_a_day",
+     [](const std::string& t) { return resigned(replaced(t, "end 12 ", "end 5184001 ")); },
      "longer than a recording can"},
     {"an_event_past_a_day",
-     [](const std::string& t) { return resigned(replaced(t, "end 12 ", "5184001 background\nend 5184001 ")); },
+     [](const std::string& t) {
+       return resigned(replaced(t, "end 12 ", "5184001 background\nend 5184001 "));
+     },
      "later than a recording can last"},
     {"more_events_than_a_recording_holds",
      [](const std::string& t) {
@@ -209,7 +235,9 @@ const Refusal kRefusals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Damage, RecordingRefusalTest, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<Refusal>& refusal) { return std::string(refusal.param.name); });
+                         [](const ::testing::TestParamInfo<Refusal>& refusal) {
+                           return std::string(refusal.param.name);
+                         });
 
 TEST(RecordingFormatTest, AFileTooLargeOrMissingIsRefusedByName) {
   TempDir dir;

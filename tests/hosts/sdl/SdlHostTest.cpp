@@ -277,7 +277,6 @@ TEST_F(SdlHostTest, ARecordingHoldsEveryInputOfTheWindowWithItsFrameAndDesignPos
   EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
 }
 
-
 // A flood of input reaches the game over the next frames, a frame's share at a time, whole and in
 // its order (each ended touch after its began one), so the window draws on; closing the window
 // does not wait behind it.
@@ -295,8 +294,9 @@ TEST_F(SdlHostTest, AFloodOfInputReachesTheGameOverFramesWholeAndInOrder) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     std::string error;
-    auto record = tumbleroo::replay::RecordSession::begin(dir.file("flood.rec"), host->surfaceWidth(),
-                                                          host->surfaceHeight(), host->frames(), host->input(), error);
+    auto record =
+        tumbleroo::replay::RecordSession::begin(dir.file("flood.rec"), host->surfaceWidth(),
+                                                host->surfaceHeight(), host->frames(), host->input(), error);
     ASSERT_NE(record, nullptr) << error;
     const auto framesBefore = static_cast<long>(host->frames().framesRun());
     for (int i = 0; i < c.clicks; ++i) {
@@ -331,10 +331,11 @@ TEST_F(SdlHostTest, AFloodOfInputReachesTheGameOverFramesWholeAndInOrder) {
     ASSERT_EQ(kinds.size(), static_cast<std::size_t>(events));
     for (std::size_t i = 0; i < kinds.size(); ++i) {
       const bool first = i == 0, last = i + 1 == kinds.size();
-      const core::InputKind want = c.clicks > 0 ? (i % 2 == 0 ? core::InputKind::TouchBegan : core::InputKind::TouchEnded)
-                                     : first      ? core::InputKind::TouchBegan
-                                     : last       ? core::InputKind::TouchEnded
-                                                  : core::InputKind::TouchMoved;
+      const core::InputKind want =
+          c.clicks > 0 ? (i % 2 == 0 ? core::InputKind::TouchBegan : core::InputKind::TouchEnded)
+          : first      ? core::InputKind::TouchBegan
+          : last       ? core::InputKind::TouchEnded
+                       : core::InputKind::TouchMoved;
       ASSERT_EQ(kinds[i], want) << "event " << i;
     }
   }

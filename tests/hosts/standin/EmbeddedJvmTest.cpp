@@ -1,6 +1,3 @@
-#include "hosts/standin/EmbeddedJvm.h"
-#include "hosts/standin/StandInNotices.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -20,6 +17,8 @@
 #include "TXLibrary/layers/TXNotificationCenter.h"
 #include "TXLibrary/layers/TXString.h"
 #include "engine/scene/Layer.h"
+#include "hosts/standin/EmbeddedJvm.h"
+#include "hosts/standin/StandInNotices.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"

@@ -1,5 +1,3 @@
-#include "TXLibrary/bridge/TXConnectorJNI.h"
-
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TXLibrary/bridge/TXConnectorJNI.h"
 #include "TXLibrary/bridge/TXJavaStaticCall.h"
 #include "TXLibrary/bridge/TXJavaVM.h"
 #include "tests/TXLibrary/bridge/jni/ConnectorStandIn.h"
@@ -16,11 +15,11 @@
 namespace {
 
 namespace standIn = tumbleroo::test::standIn;
+using tumbleroo::test::everyWrapper;
 using tumbleroo::test::liveLocalReferences;
 using tumbleroo::test::testJavaVM;
 using tumbleroo::test::testJNIEnv;
 using tumbleroo::test::WrapperCall;
-using tumbleroo::test::everyWrapper;
 using Calls = std::vector<std::u16string>;
 
 class TXConnectorJNITest : public tumbleroo::test::StandInTest {};
@@ -50,9 +49,9 @@ TEST_F(TXConnectorJNITest, GettersReturnWhatJavaAnswers) {
   EXPECT_EQ(getFriendsJsonJNI(), std::nullopt);
   standIn::setFriendsJson(u"[]");
   EXPECT_EQ(getFriendsJsonJNI(), "[]");
-  EXPECT_EQ(standIn::calls(), (Calls{u"getPersonalHighScore()", u"getAllTimeHighScore()", u"isFacebookLogin()",
-                                     u"isTwitterLogin()", u"isFacebookLogin()", u"isTwitterLogin()",
-                                     u"getFriendsJson()", u"getFriendsJson()"}));
+  EXPECT_EQ(standIn::calls(), (Calls{u"getPersonalHighScore()", u"getAllTimeHighScore()",
+                                     u"isFacebookLogin()", u"isTwitterLogin()", u"isFacebookLogin()",
+                                     u"isTwitterLogin()", u"getFriendsJson()", u"getFriendsJson()"}));
 }
 
 struct Text {
@@ -67,10 +66,8 @@ std::vector<Text> textsThatCrossBothWays() {
     long10000.utf16 += u"a😀é";
   }
   return {
-      {"%s%n", u"%s%n"},
-      {"Tap 🔨 → 🎯!", u"Tap 🔨 → 🎯!"},
-      {"", u""},
-      {std::string("nul\0inside", 10), std::u16string(u"nul\0inside", 10)},
+      {"%s%n", u"%s%n"}, {"Tap 🔨 → 🎯!", u"Tap 🔨 → 🎯!"},
+      {"", u""},         {std::string("nul\0inside", 10), std::u16string(u"nul\0inside", 10)},
       long10000,
   };
 }
@@ -81,8 +78,9 @@ TEST_F(TXConnectorJNITest, TextsReachJavaIntact) {
     standIn::reset();
     openURLJNI(text.utf8);
     sendFacebookMassageJNI(text.utf8, "2", text.utf8, "4", "5");
-    EXPECT_EQ(standIn::calls(), (Calls{u"openURL(" + text.utf16 + u")",
-                                       u"sendFacebookMassage(" + text.utf16 + u", 2, " + text.utf16 + u", 4, 5)"}));
+    EXPECT_EQ(standIn::calls(),
+              (Calls{u"openURL(" + text.utf16 + u")",
+                     u"sendFacebookMassage(" + text.utf16 + u", 2, " + text.utf16 + u", 4, 5)"}));
   }
   standIn::reset();
   openURLJNI("bad \xFF byte");
@@ -190,7 +188,8 @@ TEST_F(TXConnectorJNITest, TenThousandCallsOfEachWrapperLeaveNoLocalReferenceBeh
   std::vector<Repeated> cases;
   for (const WrapperCall& wrapper : everyWrapper()) cases.push_back({wrapper.name, wrapper.call});
   cases.push_back({"getFriendsJsonJNI throwing", [] { getFriendsJsonJNI(); }, "getFriendsJson"});
-  cases.push_back({"sendTwitterMassageJNI throwing", [] { sendTwitterMassageJNI("😀"); }, "sendTwitterMassage"});
+  cases.push_back(
+      {"sendTwitterMassageJNI throwing", [] { sendTwitterMassageJNI("😀"); }, "sendTwitterMassage"});
   for (const Repeated& c : cases) {
     SCOPED_TRACE(c.name);
     standIn::reset();

@@ -78,7 +78,9 @@ void setString(const char* setter, const std::optional<std::u16string>& text) {
 
 }  // namespace
 
-void reset() { StandInCall("reset", "()V").callVoid(); }
+void reset() {
+  StandInCall("reset", "()V").callVoid();
+}
 
 std::vector<std::u16string> calls() {
   StandInCall call("getCalls", "()[Ljava/lang/String;");
@@ -100,15 +102,25 @@ std::vector<std::u16string> calls() {
   return result;
 }
 
-void setPersonalHighScore(int points) { setInt("setPersonalHighScore", points); }
+void setPersonalHighScore(int points) {
+  setInt("setPersonalHighScore", points);
+}
 
-void setAllTimeHighScore(int points) { setInt("setAllTimeHighScore", points); }
+void setAllTimeHighScore(int points) {
+  setInt("setAllTimeHighScore", points);
+}
 
-void setFriendsJson(const std::optional<std::u16string>& json) { setString("setFriendsJson", json); }
+void setFriendsJson(const std::optional<std::u16string>& json) {
+  setString("setFriendsJson", json);
+}
 
-void setFacebookLogin(bool login) { setBool("setFacebookLogin", login); }
+void setFacebookLogin(bool login) {
+  setBool("setFacebookLogin", login);
+}
 
-void setTwitterLogin(bool login) { setBool("setTwitterLogin", login); }
+void setTwitterLogin(bool login) {
+  setBool("setTwitterLogin", login);
+}
 
 void throwFrom(const std::string& method) {
   // Method names are plain ASCII, so widening byte by byte is exact.

@@ -1,11 +1,10 @@
-#include "TXLibrary/bridge/TXConnector.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "TXLibrary/bridge/TXConnector.h"
 #include "TXLibrary/layers/TXString.h"
 #include "app/TXManagerAudio.h"
 #include "engine/platform/FileUtils.h"
@@ -82,19 +81,24 @@ struct Operation {
 
 TEST_F(TXConnectorTest, OperationsReachTheirJavaMethods) {
   const Operation operations[] = {
-      {"openURL", [](TXConnector* c) { c->openURL("https://example.org/more"); }, {u"openURL(https://example.org/more)"}},
+      {"openURL",
+       [](TXConnector* c) { c->openURL("https://example.org/more"); },
+       {u"openURL(https://example.org/more)"}},
       {"setAdViewHidden", [](TXConnector* c) { c->setAdViewHidden(true); }, {u"setAdViewHidden(true)"}},
       {"submitHighScore", [](TXConnector* c) { c->submitHighScore(4321); }, {u"submitHighScore(4321)"}},
       {"showLeaderboard", [](TXConnector* c) { c->showLeaderboard(); }, {u"showLeaderboard()"}},
       {"showAchievements", [](TXConnector* c) { c->showAchievements(); }, {u"showAchievements()"}},
       {"showAddFriend", [](TXConnector* c) { c->showAddFriend(); }, {u"showAddFriend()"}},
       {"reloadFriends", [](TXConnector* c) { c->reloadFriends(); }, {u"reloadFriends()"}},
-      {"sendFacebookMassage", [](TXConnector* c) { c->sendFacebookMassage("1", "2", "3", "4", "5 😀"); },
+      {"sendFacebookMassage",
+       [](TXConnector* c) { c->sendFacebookMassage("1", "2", "3", "4", "5 😀"); },
        {u"sendFacebookMassage(1, 2, 3, 4, 5 😀)"}},
-      {"showOpenFeint, messegeToUserId", [](TXConnector* c) {
+      {"showOpenFeint, messegeToUserId",
+       [](TXConnector* c) {
          c->showOpenFeint();
          c->messegeToUserId("42");
-       }, {}},
+       },
+       {}},
   };
   for (const Operation& operation : operations) {
     SCOPED_TRACE(operation.name);
@@ -133,7 +137,8 @@ TEST_F(TXConnectorTest, FriendRecordsComeFromTheSecondAnswerWithEveryKey) {
   EXPECT_EQ(standIn::calls(), (Calls{u"getFriendsJson()", u"getFriendsJson()"}));
   const std::string jsonUtf8 =
       "[{\"id\":\"7\",\"name\":\"Ann 😀\",\"online\":\"1\",\"highScore\":\"1500\",\"rank\":\"3\","
-      "\"lastPlayedGame\":\"Tumbleroo\",\"extra\":\"x\"},5,{\"id\":\"8\",\"name\":\"Bo\",\"highScore\":\"900\"}]";
+      "\"lastPlayedGame\":\"Tumbleroo\",\"extra\":\"x\"},5,{\"id\":\"8\",\"name\":\"Bo\",\"highScore\":"
+      "\"900\"}]";
   EXPECT_TRUE(log.contains("libTXConnector: getFriendsJsonJNI : " + jsonUtf8 + " ")) << log.dump();
 }
 
@@ -212,25 +217,55 @@ struct LoginCase {
 
 TEST_F(TXConnectorTest, LogInAndOutAskJavaOnlyWhenNeeded) {
   const LoginCase cases[] = {
-      {"Facebook log out", true, false, [](TXConnector* c) { c->loginOutFacebook(false); },
+      {"Facebook log out",
+       true,
+       false,
+       [](TXConnector* c) { c->loginOutFacebook(false); },
        {u"loginOutFacebook(false)"}},
-      {"Facebook log in", false, false, [](TXConnector* c) { c->loginOutFacebook(true); },
+      {"Facebook log in",
+       false,
+       false,
+       [](TXConnector* c) { c->loginOutFacebook(true); },
        {u"isFacebookLogin()", u"loginOutFacebook(true)"}},
-      {"Facebook already in", true, false, [](TXConnector* c) { c->loginOutFacebook(true); },
+      {"Facebook already in",
+       true,
+       false,
+       [](TXConnector* c) { c->loginOutFacebook(true); },
        {u"isFacebookLogin()"}},
-      {"Twitter log out", false, true, [](TXConnector* c) { c->loginOutTwitter(false); },
+      {"Twitter log out",
+       false,
+       true,
+       [](TXConnector* c) { c->loginOutTwitter(false); },
        {u"loginOutTwitter(false)"}},
-      {"Twitter log in", false, false, [](TXConnector* c) { c->loginOutTwitter(true); },
+      {"Twitter log in",
+       false,
+       false,
+       [](TXConnector* c) { c->loginOutTwitter(true); },
        {u"isTwitterLogin()", u"loginOutTwitter(true)"}},
-      {"Twitter already in", false, true, [](TXConnector* c) { c->loginOutTwitter(true); },
+      {"Twitter already in",
+       false,
+       true,
+       [](TXConnector* c) { c->loginOutTwitter(true); },
        {u"isTwitterLogin()"}},
-      {"Facebook Logout item", true, false, [](TXConnector* c) { c->onLogoutFacebook(nullptr); },
+      {"Facebook Logout item",
+       true,
+       false,
+       [](TXConnector* c) { c->onLogoutFacebook(nullptr); },
        {u"loginOutFacebook(false)"}},
-      {"Twitter Logout item", false, true, [](TXConnector* c) { c->onLogoutTwitter(nullptr); },
+      {"Twitter Logout item",
+       false,
+       true,
+       [](TXConnector* c) { c->onLogoutTwitter(nullptr); },
        {u"loginOutTwitter(false)"}},
-      {"Facebook share, logged out", false, false, [](TXConnector* c) { c->onFacebookSend(); },
+      {"Facebook share, logged out",
+       false,
+       false,
+       [](TXConnector* c) { c->onFacebookSend(); },
        {u"isFacebookLogin()", u"isFacebookLogin()", u"loginOutFacebook(true)"}},
-      {"Twitter share, logged out", false, false, [](TXConnector* c) { c->onTwitterSend(); },
+      {"Twitter share, logged out",
+       false,
+       false,
+       [](TXConnector* c) { c->onTwitterSend(); },
        {u"isTwitterLogin()", u"isTwitterLogin()", u"loginOutTwitter(true)"}},
   };
   for (const LoginCase& c : cases) {

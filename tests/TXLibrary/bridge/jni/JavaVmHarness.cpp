@@ -10,7 +10,9 @@
 
 // The JVM's own signal handlers must keep SIGSEGV (it uses faults for null checks and
 // safepoints), and the VM is never torn down, so its memory is not a leak.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0:handle_segv=0:allow_user_segv_handler=1"; }
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0:handle_segv=0:allow_user_segv_handler=1";
+}
 
 namespace tumbleroo::test {
 namespace {
@@ -31,8 +33,8 @@ __attribute__((format(printf, 2, 0))) jint JNICALL collectOutput(FILE*, const ch
   return static_cast<jint>(text.size());
 }
 
-jint JNICALL countLocalReference(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong, jlong,
-                                 jlong*, jlong*, jint, void* count) {
+jint JNICALL countLocalReference(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong,
+                                 jlong, jlong*, jlong*, jint, void* count) {
   if (kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL) ++*static_cast<std::size_t*>(count);
   return 0;  // roots only: objects are not followed further
 }
@@ -64,11 +66,17 @@ void JavaVmEnvironment::SetUp() {
   return ::testing::AddGlobalTestEnvironment(new JavaVmEnvironment(classPath));
 }
 
-JavaVM* testJavaVM() { return vm; }
+JavaVM* testJavaVM() {
+  return vm;
+}
 
-JNIEnv* testJNIEnv() { return env; }
+JNIEnv* testJNIEnv() {
+  return env;
+}
 
-const std::string& javaVmOutput() { return vmOutput(); }
+const std::string& javaVmOutput() {
+  return vmOutput();
+}
 
 std::size_t liveLocalReferences() {
   jvmtiHeapCallbacks callbacks{};

@@ -1,8 +1,8 @@
-#include "TXLibrary/bridge/TUUtf16.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "TXLibrary/bridge/TUUtf16.h"
 
 namespace {
 
@@ -53,13 +53,13 @@ TEST(TUUtf16, IllFormedUtf8BecomesOneReplacementPerBadSequence) {
       {"a\xFF"
        "b",
        u"a\uFFFDb"},
-      {"\x80", u"\uFFFD"},                                 // stray continuation byte
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},                       // overlong "/"
-      {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},             // overlong, three bytes
-      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},             // an encoded surrogate
-      {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},   // past U+10FFFF
-      {"ok\xF0\x9F\x98", u"ok\uFFFD"},                     // emoji cut at the end
-      {"\xE6\x97x", u"\uFFFDx"},                           // cut, then text goes on
+      {"\x80", u"\uFFFD"},                                // stray continuation byte
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong "/"
+      {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},            // overlong, three bytes
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
+      {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+      {"ok\xF0\x9F\x98", u"ok\uFFFD"},                    // emoji cut at the end
+      {"\xE6\x97x", u"\uFFFDx"},                          // cut, then text goes on
   };
   for (const WellFormed& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.utf16));
@@ -69,13 +69,13 @@ TEST(TUUtf16, IllFormedUtf8BecomesOneReplacementPerBadSequence) {
 
 TEST(TUUtf16, UnpairedSurrogatesBecomeReplacementCharacters) {
   const WellFormed cases[] = {
-      {"a\xEF\xBF\xBD", u"a\xD83D"},                       // high surrogate at the end
+      {"a\xEF\xBF\xBD", u"a\xD83D"},  // high surrogate at the end
       {"\xEF\xBF\xBD"
        "b",
        u"\xDE00"
-       "b"},                                               // lone low surrogate
-      {"\xEF\xBF\xBD\xEF\xBF\xBD", u"\xDE00\xD83D"},       // pair in the wrong order
-      {"\xEF\xBF\xBDx", u"\xD83Dx"},                       // high surrogate, then no low
+       "b"},                                          // lone low surrogate
+      {"\xEF\xBF\xBD\xEF\xBF\xBD", u"\xDE00\xD83D"},  // pair in the wrong order
+      {"\xEF\xBF\xBDx", u"\xD83Dx"},                  // high surrogate, then no low
   };
   for (const WellFormed& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.utf16));

@@ -7,7 +7,8 @@ namespace tumbleroo::test {
 const std::vector<WrapperCall>& everyWrapper() {
   static const std::vector<WrapperCall> wrappers = {
       {"initJNI", [] { initJNI(); }, u"init()"},
-      {"openURLJNI", [] { openURLJNI("https://example.org/g?id=1&x=2"); }, u"openURL(https://example.org/g?id=1&x=2)"},
+      {"openURLJNI", [] { openURLJNI("https://example.org/g?id=1&x=2"); },
+       u"openURL(https://example.org/g?id=1&x=2)"},
       {"showLeaderboardJNI", [] { showLeaderboardJNI(); }, u"showLeaderboard()"},
       {"showAchievementsJNI", [] { showAchievementsJNI(); }, u"showAchievements()"},
       {"getPersonalHighScoreJNI", [] { getPersonalHighScoreJNI(); }, u"getPersonalHighScore()"},
@@ -18,7 +19,8 @@ const std::vector<WrapperCall>& everyWrapper() {
       {"reloadFriendsJNI", [] { reloadFriendsJNI(); }, u"reloadFriends()"},
       {"showAddFriendJNI", [] { showAddFriendJNI(); }, u"showAddFriend()"},
       {"submitHighScoreJNI", [] { submitHighScoreJNI(1200); }, u"submitHighScore(1200)"},
-      {"submitHighScoreJNI lowest", [] { submitHighScoreJNI(-2147483647 - 1); }, u"submitHighScore(-2147483648)"},
+      {"submitHighScoreJNI lowest", [] { submitHighScoreJNI(-2147483647 - 1); },
+       u"submitHighScore(-2147483648)"},
       {"loginOutFacebookJNI in", [] { loginOutFacebookJNI(true); }, u"loginOutFacebook(true)"},
       {"loginOutFacebookJNI out", [] { loginOutFacebookJNI(false); }, u"loginOutFacebook(false)"},
       {"sendFacebookMassageJNI", [] { sendFacebookMassageJNI("a", "b", "c", "", "e"); },
