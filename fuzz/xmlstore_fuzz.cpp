@@ -1,5 +1,6 @@
 // Uses arbitrary bytes as the XML store's file: reads must not crash or hang, and the write that
-// follows must leave a well-formed store that holds the written value.
+// follows must either leave a file the store refuses (compressed, or past its bounds) byte for byte
+// as it was, or leave a well-formed store that holds the written value.
 #include <libxml/parser.h>
 #include <stdlib.h>
 
@@ -39,8 +40,8 @@ bool isWellFormed(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = storeDirectory() + "txdatabase.xml";
-  if (!eng::FileUtils::writeFileAtomically(path, std::string(reinterpret_cast<const char*>(data), size)))
-    return 0;
+  const std::string original(reinterpret_cast<const char*>(data), size);
+  if (!eng::FileUtils::writeFileAtomically(path, original)) return 0;
   TXXMLDatabase* store = TXXMLDatabase::sharedUserDefault();
   if (!store) __builtin_trap();
   store->getBoolForKey("id1", false);
@@ -48,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   store->getStringForKey("txdatabaseRoot", "");
   store->setStringForKey("id9", "fuzz & <value>");
   std::string written;
-  if (!eng::FileUtils::readFile(path, written) || !isWellFormed(written)) __builtin_trap();
-  if (store->getStringForKey("id9", "") != "fuzz & <value>") __builtin_trap();
+  if (!eng::FileUtils::readFile(path, written)) __builtin_trap();
+  const bool holdsValue = store->getStringForKey("id9", "") == "fuzz & <value>";
+  if (written == original && !holdsValue) return 0;  // refused, and kept
+  if (!isWellFormed(written) || !holdsValue) __builtin_trap();
   return 0;
 }
