@@ -21,6 +21,11 @@ bool decodeFile(const std::string& fullPath, DecodedImage& image, std::string& e
   return decodePng(bytes, image, error);
 }
 
+// The texture takes the decoded pixels over.
+Ref<Texture> textureOf(DecodedImage& image, const std::string& fullPath) {
+  return Ref<Texture>::adopt(new Texture(image.width, image.height, std::move(image.rgba), fullPath));
+}
+
 void logFailure(const std::string& fullPath, const std::string& error, const char* consequence) {
   logMessage(LogPriority::Warn, kEngineLogTag,
              "texture: cannot load '" + fullPath + "': " + error + consequence);
@@ -34,16 +39,29 @@ TextureCache* TextureCache::shared() {
 }
 
 Ref<Texture> TextureCache::loadUncached(const std::string& fullPath) {
+  DecodedImage image;
   std::string error;
-  Ref<Texture> texture = decodeUncached(fullPath, error);
-  if (!texture) logFailure(fullPath, error, "");
-  return texture;
+  if (!decodeFile(fullPath, image, error)) {
+    logFailure(fullPath, error, "");
+    return {};
+  }
+  return textureOf(image, fullPath);
 }
 
-Ref<Texture> TextureCache::decodeUncached(const std::string& fullPath, std::string& error) {
+bool TextureCache::decodePicture(const std::string& fullPath, DecodedImage& image, std::string& error) {
+  return packPictures_.take(fullPath, image) || decodeFile(fullPath, image, error);
+}
+
+void TextureCache::decodeAhead(const std::string& file) {
+  const std::string fullPath = resolve(file);
+  if (textures_.count(fullPath) != 0 || packPictures_.holds(fullPath) ||
+      !PackPictures::isPackFile(fullPath)) {
+    return;
+  }
   DecodedImage image;
-  if (!decodeFile(fullPath, image, error)) return {};
-  return Ref<Texture>::adopt(new Texture(image.width, image.height, std::move(image.rgba), fullPath));
+  std::string error;
+  // A picture that does not decode is left to the load that needs it, which logs it.
+  if (decodeFile(fullPath, image, error)) packPictures_.hold(fullPath, std::move(image));
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
@@ -52,8 +70,8 @@ Texture* TextureCache::addImage(const std::string& file) {
   DecodedImage image;
   std::string error;
   Ref<Texture> texture;
-  if (decodeFile(fullPath, image, error)) {
-    texture = Ref<Texture>::adopt(new Texture(image.width, image.height, std::move(image.rgba), fullPath));
+  if (decodePicture(fullPath, image, error)) {
+    texture = textureOf(image, fullPath);
   } else {
     logFailure(fullPath, error, "; showing a placeholder");
     texture = Texture::createPlaceholder(fullPath);
@@ -68,13 +86,14 @@ Texture* TextureCache::tryAddImage(const std::string& file) {
   if (auto it = textures_.find(fullPath); it != textures_.end()) {
     return it->second->isPlaceholder() ? nullptr : it->second.get();
   }
+  DecodedImage image;
   std::string error;
-  Ref<Texture> texture = decodeUncached(fullPath, error);
-  if (!texture) {
+  if (!decodePicture(fullPath, image, error)) {
     logFirstFailure(fullPath, error);
     return nullptr;
   }
   failuresLogged_.erase(fullPath);
+  Ref<Texture> texture = textureOf(image, fullPath);
   Texture* result = texture.get();
   textures_.emplace(fullPath, std::move(texture));
   return result;
@@ -90,7 +109,7 @@ Ref<Texture> TextureCache::loadOutsidePicture(const std::string& fullPath) {
     return {};
   }
   failuresLogged_.erase(fullPath);
-  return Ref<Texture>::adopt(new Texture(image.width, image.height, std::move(image.rgba), fullPath));
+  return textureOf(image, fullPath);
 }
 
 void TextureCache::logFirstFailure(const std::string& fullPath, const std::string& error) {
@@ -104,11 +123,20 @@ Texture* TextureCache::textureForKey(const std::string& file) const {
 }
 
 void TextureCache::removeTextureForKey(const std::string& file) {
-  textures_.erase(resolve(file));
+  auto it = textures_.find(resolve(file));
+  if (it == textures_.end()) return;
+  const Texture& texture = *it->second;
+  // A copy, since sprites may still show the dropped texture; the pack's picture is the same
+  // when it is loaded again.
+  if (!texture.isPlaceholder()) {
+    packPictures_.hold(it->first, {texture.getPixelsWide(), texture.getPixelsHigh(), texture.getPixels()});
+  }
+  textures_.erase(it);
 }
 
 void TextureCache::removeAllTextures() {
   textures_.clear();
+  packPictures_.clear();
   failuresLogged_.clear();
 }
 

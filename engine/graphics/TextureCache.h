@@ -11,11 +11,14 @@
 // - loadOutsidePicture is for pictures from outside the pack (the writable directory, filled by
 //   the platform or a server): bounded in size, and never kept here, so each goes with the last
 //   sprite that shows it.
+// A picture of the pack comes back without a second decode: a dropped texture's pixels are kept
+// (PackPictures), and a host may decode the pack's pictures ahead of the scenes that show them.
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/base/Ref.h"
+#include "engine/graphics/PackPictures.h"
 #include "engine/graphics/Texture.h"
 
 namespace eng {
@@ -43,8 +46,16 @@ class TextureCache {
   // times that is at most 1 MiB of pixels, and its file at most about as much.
   static constexpr int kMaxOutsidePictureSide = 512;
   static constexpr std::size_t kMaxOutsidePictureBytes = 2 * 1024 * 1024;
+  // Drops the cached texture; the next load makes a fresh one (for a picture of the pack, from
+  // its kept pixels).
   void removeTextureForKey(const std::string& file);
+  // Drops every texture and every held picture.
   void removeAllTextures();
+  // Decodes a picture of the pack now, so that its first load makes the texture without decoding;
+  // nothing for a file outside the pack, one already cached or held, or one that does not decode.
+  void decodeAhead(const std::string& file);
+  // The pixel bytes of pack pictures decoded but not in a texture.
+  std::size_t heldPictureBytes() const { return packPictures_.bytes(); }
   // Decodes every cached texture again from its file (after the surface was recreated). The
   // texture objects stay the same, so sprites keep working; a file that no longer decodes
   // keeps the pixels it had.
@@ -52,14 +63,15 @@ class TextureCache {
   std::size_t count() const { return textures_.size(); }
 
  private:
-  // Decodes without caching or logging; none, with the reason in `error`, on failure.
-  static Ref<Texture> decodeUncached(const std::string& fullPath, std::string& error);
+  // The held pixels of a pack picture, else the file decoded.
+  bool decodePicture(const std::string& fullPath, DecodedImage& image, std::string& error);
   // Logs the failure unless this file's last load failed too.
   void logFirstFailure(const std::string& fullPath, const std::string& error);
   // Keyed by the resolved full path, so two names of one file share a texture.
   std::unordered_map<std::string, Ref<Texture>> textures_;
   // Full paths whose optional load has failed and been logged.
   std::unordered_set<std::string> failuresLogged_;
+  PackPictures packPictures_;
 };
 
 }  // namespace eng
