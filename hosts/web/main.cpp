@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "TXLibrary/bridge/TXConnector.h"
 #include "app/NativeInit.h"
 #include "app/Version.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SoundEngine.h"
 #include "hosts/sdl/MixerSoundEngine.h"
@@ -41,6 +43,18 @@ void onAnimationFrame() {
   const double stepped = emscripten_get_now();
   host->present();
   tumbleroo::web::reportFrame(steps, stepped - started, emscripten_get_now() - stepped);
+}
+
+// The pack's pictures decoded before the first frame: on a phone's CPU, decoding them while the
+// first game's scene or its result panel is built makes those frames long.
+void decodePackPicturesAhead() {
+  eng::TextureCache* cache = eng::TextureCache::shared();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(tumbleroo::web::kAssetDirectory, error)) {
+    if (entry.path().extension() == ".png") cache->decodeAhead(entry.path().filename().string());
+  }
+  std::printf("tumbleroo: %.2f MiB of the pack's pictures decoded ahead\n",
+              static_cast<double>(cache->heldPictureBytes()) / (1024.0 * 1024.0));
 }
 
 }  // namespace
@@ -75,6 +89,7 @@ int main() {
     host->setSceneTrace(&trace->scenes());
   }
 
+  decodePackPicturesAhead();
   tumblerooNativeInit(host->surfaceWidth(), host->surfaceHeight());
   host->begin(std::nullopt);
   tumbleroo::web::attachPageLifecycle(*host);
