@@ -217,14 +217,12 @@ TEST_F(AssetPackTest, PicturesAreLargeEnoughForThePlacesTheLayoutsGiveThem) {
        "scaled 0.3 about the title layer's centre at x 495 (friends and shop), it ends inside the screen"},
       {"shop_display_bg.png", 1, 129, 50, 86,
        "anchored at (0.46, -0.18) at (410, 218), it ends inside the screen's right and top edges, and its "
-       "coin "
-       "row (25 to 45 above its bottom) lies above the ink of the raised menu bar's buttons (y 252)"},
+       "coin row (25 to 45 above its bottom) lies above the ink of the raised menu bar's buttons (y 252)"},
       {"cell_icon_bg.png", 1, 40, 1, 80,
        "centred 20 points left of the screen on a shop row, no sliver of it shows"},
       {"cell_btn_1.png", 44, 48, 1, 80,
-       "centred at x 210 on a shop row, it holds \"Trade\" and starts a few points after \"70 gems -> 1200 "
-       "coins\" "
-       "(to x 183)"},
+       "centred at x 210 on a shop row, it holds \"Trade\" and starts a few points after "
+       "\"70 gems -> 1200 coins\" (to x 183)"},
   };
   for (const Room& r : rooms) {
     const eng::DecodedImage image = decode(r.name);
