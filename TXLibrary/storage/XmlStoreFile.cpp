@@ -120,9 +120,10 @@ void countDeclaredAttribute(void* parserContext, const xmlChar* element, const x
 
 // What libxml2 reads through its own file reader: gzip and xz files are decompressed on the fly.
 bool isCompressed(const std::string& bytes) {
-  return bytes.starts_with("\x1F\x8B") || bytes.starts_with(std::string("\xFD"
-                                                                        "7zXZ\0",
-                                                                        6));
+  using namespace std::string_view_literals;
+  constexpr std::string_view kGzipMagic = "\x1F\x8B"sv;
+  constexpr std::string_view kXzMagic = "\xFD\x37zXZ\0"sv;  // \x37 is '7': "\xFD7" would be one escape
+  return bytes.starts_with(kGzipMagic) || bytes.starts_with(kXzMagic);
 }
 
 // The most attributes one tag holds, counted without parsing: the '=' signs outside quotes between
